@@ -1,0 +1,12 @@
+#pragma once
+// The numeric test of the edit boxes: an optionally signed decimal number with an optional
+// fraction ("12", "-5", "1.5", ".5", "3."). Letters, exponents, blanks and empty text are refused.
+
+#include <optional>
+#include <string_view>
+
+namespace ktx37 {
+
+std::optional<double> parse_decimal(std::string_view text);
+
+}  // namespace ktx37

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "table/binding.h"
+#include "table/start_table.h"
+#include "table/status_fields.h"
+
+using namespace ktx37;
+
+TEST(Binding, ParsesTheFirstFourPartsOfATag) {
+  const auto b = parse_binding("&H24,2,2,cbo,#435#120#1000#300#9#");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->addr, 0x24);
+  EXPECT_EQ(b->bit, 2);
+  EXPECT_EQ(b->width, 2);
+  EXPECT_EQ(b->kind, BindKind::List);
+  const auto c = parse_binding("&HC,7,1,chk");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->addr, 0x0C);
+  EXPECT_EQ(c->kind, BindKind::Check);
+}
+
+TEST(Binding, RefusesTagsThatBindNothing) {
+  for (const char* tag : {"", "&H42", "&H42,#1#2#3#4#9#", ",#435#120#1000#300#9,5#", "&H24,2,2,CHK",
+                          "&H24,2,2,opt", "24,2,2,chk", "&H24,7,2,chk"}) {
+    EXPECT_FALSE(parse_binding(tag)) << tag;
+  }
+}
+
+TEST(Binding, ListsThirtySixDistinctControls) {
+  const auto& controls = bound_controls();
+  EXPECT_EQ(controls.size(), 36u);
+  std::set<std::pair<std::string, int>> seen;
+  for (const auto& c : controls) {
+    EXPECT_TRUE(parse_binding(c.tag)) << c.array << c.index;
+    EXPECT_TRUE(seen.insert({c.array, c.index}).second) << c.array << c.index;
+  }
+}
+
+TEST(StatusFields, StartTableShowsItsDocumentedPositions) {
+  const Table& t = start_tbl();
+  EXPECT_EQ(read_orc(t), 3);   // "5 min"
+  EXPECT_EQ(read_slc(t), 0);   // "Disable"
+  EXPECT_EQ(read_baud(t), 2);  // "1200 bps"
+}
+
+TEST(StatusFields, DisableClearsOnlyTheOnBit) {
+  Table t = start_tbl();
+  const std::uint8_t timers = t[0x24];
+  write_orc(t, 0);
+  EXPECT_EQ(t[0x20] & 1, 0);
+  EXPECT_EQ(t[0x24], timers);
+  write_orc(t, 2);  // "120 sec"
+  EXPECT_EQ(t[0x20] & 1, 1);
+  EXPECT_EQ(get_bits(t, 0x24, 4, 2), 1);
+  write_slc(t, 4);  // "240 sec"
+  EXPECT_EQ(get_bits(t, 0x20, 1, 1), 1);
+  EXPECT_EQ(get_bits(t, 0x24, 0, 2), 3);
+}
+
+TEST(StatusFields, BaudCodeZeroShowsNoItem) {
+  Table t{};
+  EXPECT_EQ(read_baud(t), -1);
+  write_baud(t, -1);
+  EXPECT_EQ(get_bits(t, 0x1F, 4, 2), 0);
+  write_baud(t, 1);
+  EXPECT_EQ(get_bits(t, 0x1F, 4, 2), 2);
+  EXPECT_EQ(baud_rate(read_baud(t)), 512);
+}

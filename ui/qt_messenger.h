@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/messenger.h"
+
+namespace ktx37 {
+
+// Modal QMessageBox windows titled "KTX37" over the given parent window.
+class QtMessenger : public Messenger {
+ public:
+  explicit QtMessenger(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+
+  void tell(const QString& text, MsgIcon icon = MsgIcon::None) override;
+  bool ask_ok_cancel(const QString& text, MsgIcon icon = MsgIcon::None) override;
+  bool ask_yes_no(const QString& text, MsgIcon icon = MsgIcon::None) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace ktx37

@@ -46,8 +46,9 @@ std::string write_table_file(const std::filesystem::path& path, const Table& tbl
                              std::uint8_t mutl);
 
 // The band and mutl that an Open selects for a file, before detect_band: the file's band byte
-// when it is 0-4 (else nullopt: keep the selection), its mutl byte when present. A short file
-// without them falls back to detect_band, else band 3 with mutl 1.
+// when it is 0-4, its mutl byte when present. A band byte outside 0-4 gives detect_band's band
+// (nullopt when nothing matches: keep the selection); a short file without the two bytes falls
+// back to detect_band, else band 3 with mutl 1.
 struct FileBand {
   std::optional<int> band;
   std::optional<std::uint8_t> mutl;

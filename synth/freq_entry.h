@@ -3,6 +3,7 @@
 // the band switch's frequency part and the two channel-spacing lists.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ struct FreqVerdict {
 // and spacing selection, stores gp_freq in band 4, and encodes with SetFreqPLL when accepted.
 // cur_tbl is untouched unless accepted.
 FreqVerdict validate_frequency(Table& tbl, FreqState& state, std::string_view text);
+
+// The text as a freq_word (nearest integer, ties to even); nullopt when it is no decimal number
+// or does not fit 32 bits.
+std::optional<std::int32_t> freq_value(std::string_view text);
 
 // Key-release test of txtFreq: true when the text is non-empty and not a decimal number.
 bool freq_text_refused(std::string_view text);

@@ -41,4 +41,8 @@ PllView read_pll(const Table& tbl, FreqState& state, bool tbl_loaded);
 // A number as the labels and the frequency box write it: "12.5", "1.25", "10", "15300000".
 std::string format_number(double value);
 
+// A channel step as lblCHANNEL writes it: single precision, so at most 7 significant digits
+// ("1.25", "12.5", "0.6389618").
+std::string format_step(float step_khz);
+
 }  // namespace ktx37

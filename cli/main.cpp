@@ -1,0 +1,52 @@
+// ktx37ctl: table files and the programming board from the command line.
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "cli/board_commands.h"
+#include "cli/console.h"
+#include "cli/file_commands.h"
+
+namespace {
+const char* const kUsage =
+    "Usage: ktx37ctl COMMAND [options] [arguments]\n"
+    "\n"
+    "Commands:\n"
+    "  new [--force] FILE   write the table that the programmer starts with as a table file\n"
+    "  show [--json] FILE   show what the programmer window shows for a table file\n"
+    "  probe                find the programming board on the serial ports\n"
+    "  read                 read a pager through the board\n"
+    "  write                write a pager through the board\n"
+    "  verify               compare a pager with a table\n"
+    "\n"
+    "'ktx37ctl COMMAND --help' describes the options of a command.\n";
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("ktx37ctl");
+  QCoreApplication::setApplicationVersion(KTX37_VERSION);
+
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.isEmpty()) {
+    ktx37::print_error("no command given");
+    std::fputs(kUsage, stderr);
+    return ktx37::kExitUsage;
+  }
+  const QString& command = args.first();
+  if (command == "-h" || command == "--help" || command == "help") {
+    ktx37::print_out(kUsage);
+    return ktx37::kExitOk;
+  }
+  if (command == "-v" || command == "--version") {
+    ktx37::print_out(QString("ktx37ctl %1\n").arg(KTX37_VERSION));
+    return ktx37::kExitOk;
+  }
+  if (command == "new") return ktx37::run_new_command(args);
+  if (command == "show") return ktx37::run_show_command(args);
+  if (command == "probe" || command == "read" || command == "write" || command == "verify")
+    return run_board_command(args);
+
+  ktx37::print_error("unknown command '" + command + "' (see 'ktx37ctl --help')");
+  return ktx37::kExitUsage;
+}

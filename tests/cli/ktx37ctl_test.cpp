@@ -1,0 +1,134 @@
+// Smoke tests of the built ktx37ctl program.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cli/table_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Ktx37ctl : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("ktx37_cli_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome run(const std::vector<std::string>& args) {
+    std::string cmd = "'" KTX37CTL_PATH "'";
+    for (const auto& a : args) cmd += " '" + a + "'";
+    cmd += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+    Outcome r;
+    const int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir_ / "out");
+    r.err = slurp(dir_ / "err");
+    return r;
+  }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+}  // namespace
+
+TEST_F(Ktx37ctl, NewThenShowJson) {
+  ASSERT_EQ(run({"new", path("a.tbl")}).status, 0);
+  const std::string bytes = slurp(path("a.tbl"));
+  ASSERT_EQ(bytes.size(), 258u);
+  const ktx37::Table expected = ktx37::started_window().table;
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin(),
+                         [](std::uint8_t e, char b) { return e == static_cast<std::uint8_t>(b); }));
+  EXPECT_EQ(bytes[256], 3);
+  EXPECT_EQ(bytes[257], 1);
+
+  const Outcome shown = run({"show", "--json", path("a.tbl")});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.err, "");
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(shown.out)).object();
+  EXPECT_EQ(o["frequency"].toString(), "15300000");
+  EXPECT_EQ(o["band"].toInt(), 3);
+  EXPECT_EQ(o["step_khz"].toDouble(), 1.25);
+
+  const Outcome text = run({"show", path("a.tbl")});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("15300000"), std::string::npos);
+  EXPECT_NE(text.out.find("137-175MHz"), std::string::npos);
+}
+
+TEST_F(Ktx37ctl, NewKeepsAnExistingFileUnlessForced) {
+  std::ofstream(path("keep.tbl")) << "mine";
+  const Outcome refused = run({"new", path("keep.tbl")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(slurp(path("keep.tbl")), "mine");
+  EXPECT_EQ(run({"new", "--force", path("keep.tbl")}).status, 0);
+  EXPECT_EQ(fs::file_size(path("keep.tbl")), 258u);
+  EXPECT_EQ(run({"new", path("none/x.tbl")}).status, 1);
+}
+
+TEST_F(Ktx37ctl, BadFilesFailWithOneLine) {
+  const Outcome missing = run({"show", path("missing.tbl")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+
+  std::ofstream(path("bad.tbl")) << std::string(258, 'k');
+  const Outcome bad = run({"show", "--json", path("bad.tbl")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "The [" + path("bad.tbl") + "] is not correct format, the file will discard !\n");
+  EXPECT_EQ(bad.out, "");
+}
+
+TEST_F(Ktx37ctl, ZeroDivisorPrintsTheRestAndFails) {
+  ASSERT_EQ(run({"new", path("z.tbl")}).status, 0);
+  std::string bytes = slurp(path("z.tbl"));
+  bytes[60] = bytes[61] = 0;
+  std::ofstream(path("z.tbl"), std::ios::binary) << bytes;
+  const Outcome r = run({"show", "--json", path("z.tbl")});
+  EXPECT_EQ(r.status, 1);
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+  EXPECT_EQ(o["model"].toString(), "KTX34V3.81");
+  EXPECT_TRUE(o["frequency"].isNull());
+  EXPECT_NE(r.err.find("frequency"), std::string::npos);
+}
+
+TEST_F(Ktx37ctl, UsageErrorsExitWith2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"}};
+  for (const auto& args : cases) {
+    const Outcome r = run(args);
+    EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_FALSE(r.err.empty());
+  }
+}
+
+TEST_F(Ktx37ctl, HelpListsEverySubcommand) {
+  const Outcome r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* command : {"new", "show", "probe", "read", "write", "verify"})
+    EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+  EXPECT_EQ(run({"show", "--help"}).status, 0);
+}

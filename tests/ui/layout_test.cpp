@@ -1,0 +1,116 @@
+// The proportional layout driven with client sizes, and the background texture.
+
+#include <QTest>
+
+#include "form_fixture.h"
+#include "ui/background.h"
+#include "ui/proportional_layout.h"
+
+using namespace ktx37;
+using namespace ktx37::testing;
+
+namespace {
+struct Snapshot {
+  QRect geometry;
+  qreal font;
+  bool visible;
+};
+
+std::vector<Snapshot> snapshot(const Form1& form) {
+  std::vector<Snapshot> out;
+  for (const QWidget* w : form.controls().controls())
+    out.push_back({w->geometry(), w->font().pointSizeF(), w->isVisibleTo(w->parentWidget())});
+  return out;
+}
+
+const QSize kReference(kDesignClientWidth / kTwipsPerPixel, kDesignClientHeight / kTwipsPerPixel);
+}  // namespace
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void referenceSizeGivesTheDesignPlaces() {
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(kReference);
+    const ControlList& list = f.form().controls();
+    for (const QWidget* w : list.controls()) {
+      const LayoutRecord* rec = list.record(w);
+      QVERIFY2(rec, qPrintable(w->objectName()));
+      const QRect design(twips_to_pixels(rec->left), twips_to_pixels(rec->top), twips_to_pixels(rec->width),
+                         twips_to_pixels(rec->height));
+      QCOMPARE(w->pos(), design.topLeft());
+      QCOMPARE(w->width(), design.width());
+      if (!keeps_height(w->objectName())) QCOMPARE(w->height(), design.height());
+      else QVERIFY(w->height() >= design.height());
+      QCOMPARE(w->font().pointSizeF(), rec->font_size);
+    }
+    QCOMPARE(f.find<QWidget>("txtFreq")->geometry(), QRect(432, 19, 73, 22));  // (6480, 285) 1100 x 330 twips
+  }
+
+  void twiceAsWideStretchesOnlyAcross() {
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(kReference);
+    const auto before = snapshot(f.form());
+    f.form().resize_controls(QSize(kReference.width() * 2, kReference.height()));
+    const auto after = snapshot(f.form());
+    const ControlList& list = f.form().controls();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      const LayoutRecord* rec = list.record(list.controls()[i]);
+      QCOMPARE(after[i].geometry.x(), twips_to_pixels(rec->left * 2));
+      QCOMPARE(after[i].geometry.width(), twips_to_pixels(rec->width * 2));
+      QCOMPARE(after[i].geometry.y(), before[i].geometry.y());
+      QCOMPARE(after[i].geometry.height(), before[i].geometry.height());  // lists and "Calculate..." too
+      QCOMPARE(after[i].font, before[i].font);
+    }
+  }
+
+  void scalesFontsByTheSmallerFactor() {
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(QSize(kReference.width() * 3, kReference.height() * 2));
+    QCOMPARE(f.box("txtFreq")->font().pointSizeF(), 18.0);
+    QCOMPARE(f.box("txtFreq")->geometry(), QRect(1296, 38, 220, 44));
+  }
+
+  void minimiseAndRestoreComeBackExactly() {
+    FormFixture f;
+    f.start();
+    const QSize maximised(1280, 980);
+    f.form().resize_controls(maximised);
+    const auto before = snapshot(f.form());
+    f.form().resize_controls(QSize(0, 0));
+    f.form().resize_controls(QSize(160, 0));
+    f.form().resize_controls(maximised);
+    const auto after = snapshot(f.form());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      QCOMPARE(after[i].geometry, before[i].geometry);
+      QCOMPARE(after[i].font, before[i].font);
+      QCOMPARE(after[i].visible, before[i].visible);
+    }
+    QVERIFY(!f.shown(f.chk(114)));  // hidden by code, still hidden
+    QVERIFY(f.shown(f.chk(104)));
+  }
+
+  void backgroundTilesOverhangTheEdge() {
+    QCOMPARE(tile_count(9510, 1500), 7);  // columns 0 to 6
+    QCOMPARE(tile_count(1500, 1500), 2);
+    QCOMPARE(tile_count(0, 1500), 1);
+  }
+
+  void textureIsFourGreysAndTheSameEveryTime() {
+    const QImage texture = make_background_texture();
+    QCOMPARE(texture.size(), QSize(100, 100));
+    QCOMPARE(texture, make_background_texture());
+    const QList<QRgb> greys = {qRgb(0xC5, 0xC5, 0xC5), qRgb(0xD5, 0xD5, 0xD5), qRgb(0xCD, 0xCD, 0xCD), qRgb(0xDE, 0xDE, 0xDE)};
+    QSet<QRgb> seen;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) seen.insert(texture.pixel(x, y));
+    QCOMPARE(seen, QSet<QRgb>(greys.begin(), greys.end()));
+  }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,34 @@
+#pragma once
+// Everything the programmer keeps for the whole run besides its windows: the working table,
+// the fill and veto flags, the band state, the automatic increase and the file state.
+
+#include <QString>
+
+#include "synth/freq_state.h"
+#include "table/table.h"
+
+namespace ktx37 {
+
+enum PgmMode { kPgmRead = 0, kPgmWrite = 1, kPgmVerify = 2 };
+
+struct AppState {
+  Table cur_tbl{};            // the working table, one image of the pager's EEPROM
+  bool loading = false;       // silences the band and channel lists while code sets them
+  bool tbl_loaded = false;    // set while the window is refilled after a pager read or a file open
+  bool freq_invalid = false;  // the frequency box refused its entry: the next command only clears it
+  int pgm_mode = kPgmRead;    // what the programming dialog does: read, write or verify
+  FreqState freq;             // band, mutl, step, gp_freq and the spacing list selections
+
+  int add_val = 8;            // step of the 1st capcode's automatic increase (1 or 8)
+  bool auto_inc1 = false;     // "1st Capcode Auto Increase" ticked
+  bool auto_inc2 = false;     // "2rd Capcode Auto Increase" ticked
+
+  QString app_path;           // the program's folder
+  QString tbl_path;           // the current table file: what Save writes
+  bool direct_path = false;   // Open and Save As use tbl_path without a dialog
+
+  int ref_width = 0;          // client size (twips) that the layout records refer to
+  int ref_height = 0;
+};
+
+}  // namespace ktx37

@@ -1,0 +1,119 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "table/bands.h"
+#include "table/start_table.h"
+#include "ui/background.h"
+#include "ui/edit_hooks.h"
+#include "ui/proportional_layout.h"
+
+namespace ktx37 {
+
+Form1::Form1(Messenger& messenger, FileChooser& chooser, QWidget* parent)
+    : QMainWindow(parent), messenger_(messenger), chooser_(chooser) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromLatin1(kWindowCaption));
+  setFont(QFont(QStringLiteral("Courier New"), 9));
+
+  picTabBack_ = new TiledBackground(this);
+  setCentralWidget(picTabBack_);
+  build_shell();
+  code_ = build_code_page(picTabBack_, controls_, bound_);
+  music_ = build_music_page(picTabBack_, controls_, bound_);
+  show_page(false);
+  build_menus();
+  // Restored, the window has the design client area.
+  resize(to_pixels({0, 0, kDesignClientWidth, kDesignClientHeight}).size() + QSize(0, menuBar()->sizeHint().height()));
+
+  connect_binding();
+  connect_frequency();
+  connect_capcodes();
+  connect_alerts();
+  picTabBack_->set_resize_handler([this](QSize size) { resize_controls(size); });
+  qApp->installEventFilter(this);
+}
+
+Form1::~Form1() {
+  // The boxes lose the focus while the window is torn down: that is no operator's move.
+  qApp->removeEventFilter(this);
+  for (QLineEdit* box : findChildren<QLineEdit*>()) detach_edit_handlers(box);
+}
+
+void Form1::load(const QString& app_dir) {
+  // The program's folder, the reference size and the layout records.
+  state_.app_path = app_dir;
+  state_.ref_width = kDesignClientWidth;
+  state_.ref_height = kDesignClientHeight;
+  controls_.record_layout();
+
+  // Both spacing lists on their first entry, without running their handlers.
+  state_.loading = true;
+  code_.Combo1->setCurrentIndex(0);
+  code_.cboChannel->setCurrentIndex(0);
+  state_.loading = false;
+  state_.tbl_loaded = false;
+
+  // init_tables: the start table, and band 3, whose band switch fills every control.
+  state_.cur_tbl = start_tbl();
+  state_.freq.gp_freq = "15300000";
+  code_.cboDefault->setCurrentIndex(kBand3);
+
+  // The target board; a missing board only warns.
+  if (board_probe_) board_probe_();
+
+  // The capcode step.
+  code_.cboIncrease->setCurrentIndex(1);
+  state_.add_val = 8;
+
+  // default.tbl beside the program.
+  state_.tbl_path = QDir(app_dir).filePath(QStringLiteral("default.tbl"));
+  if (QFileInfo(state_.tbl_path).isFile()) {
+    state_.direct_path = true;
+    open_table();
+    state_.direct_path = false;
+  }
+
+  // Both spacing lists shown in bands 3 and 4, hidden otherwise.
+  const int band = code_.cboDefault->currentIndex();
+  const bool spacing = band == kBand3 || band == kBand4;
+  code_.cboChannel->setVisible(spacing);
+  code_.Combo1->setVisible(spacing);
+
+  picTabBack_->setFocus();
+}
+
+void Form1::resize_controls(QSize client_px) {
+  setUpdatesEnabled(false);
+  apply_proportional_layout(controls_, client_px, state_.ref_width, state_.ref_height);
+  setUpdatesEnabled(true);
+}
+
+bool Form1::write_mode() const { return WriteOpt_->isChecked(); }
+
+std::string Form1::capcode_text(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(code_.txtAddr.size())) return {};
+  return code_.txtAddr[slot]->text().toStdString();
+}
+
+void Form1::set_capcode_text(int slot, const std::string& text) {
+  if (slot < 0 || slot >= static_cast<int>(code_.txtAddr.size())) return;
+  code_.txtAddr[slot]->setText(QString::fromStdString(text));
+}
+
+void Form1::take_read_table(const Table& tbl) {
+  state_.cur_tbl = tbl;
+  state_.loading = true;
+  select_detected_band();
+  state_.tbl_loaded = true;
+  init_ctl();
+  state_.tbl_loaded = false;
+}
+
+}  // namespace ktx37

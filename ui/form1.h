@@ -1,0 +1,144 @@
+#pragma once
+// Form1, the main window of the programmer: two pages of settings that each show a field of the
+// working table, the File, Pager and Help menus, Modify Mode and Write Mode.
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "link/pager_host.h"
+#include "ui/app_state.h"
+#include "ui/bound_widgets.h"
+#include "ui/code_page.h"
+#include "ui/control_list.h"
+#include "ui/music_page.h"
+
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ktx37 {
+
+class FileChooser;
+class Messenger;
+class TiledBackground;
+struct TableFile;
+
+inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V3.88";
+// Told when a table file cannot be written; %1 is the file, %2 the reason.
+inline constexpr const char* kMsgCannotSave = "Can not save [%1]: %2";
+
+class Form1 : public QMainWindow, public PagerHost {
+ public:
+  // Every message box goes through the messenger, every file dialog through the chooser.
+  Form1(Messenger& messenger, FileChooser& chooser, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // The board probe of start-up and the programming dialog that Read, Write and Verify open.
+  // Either may stay unset: start-up then skips the probe, the commands stop after their checks.
+  void set_board_probe(std::function<void()> probe) { board_probe_ = std::move(probe); }
+  void set_pager_runner(std::function<void(int pgm_mode)> runner) { pager_runner_ = std::move(runner); }
+
+  // Form1's Load: the start-up sequence. app_dir is the program's folder (default.tbl lives there).
+  void load(const QString& app_dir);
+
+  // The menu commands.
+  void open_table();                 // File > Open (Ctrl+O)
+  void save_table();                 // File > Save (Ctrl+S)
+  void save_table_as();              // File > Save As... (Ctrl+A)
+  void pager_command(int pgm_mode);  // Pager > Read (F3), Write (F4), Verify (F9)
+  void show_about();                 // Help > About
+
+  // Form1's Resize: lays every control out for a client area of client_px pixels.
+  void resize_controls(QSize client_px);
+
+  const AppState& state() const { return state_; }
+  // The window's controls in order, with their layout records.
+  const ControlList& controls() const { return controls_; }
+  // "Code and Features" (false) or "Music and Tone" (true) in front.
+  bool music_page_in_front() const { return music_in_front_; }
+
+  // PagerHost: what the programming dialog needs from the window.
+  Table& working_table() override { return state_.cur_tbl; }
+  bool write_mode() const override;
+  bool auto_inc1() const override { return state_.auto_inc1; }
+  bool auto_inc2() const override { return state_.auto_inc2; }
+  int add_val() const override { return state_.add_val; }
+  std::string capcode_text(int slot) const override;
+  void set_capcode_text(int slot, const std::string& text) override;
+  void take_read_table(const Table& tbl) override;
+
+ protected:
+  // Sees every key of the window before the focused control: Space in Write Mode, and the
+  // menu shortcuts, which win over the edit boxes' own keys.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // form1_shell.cpp: page tabs, mode buttons, menus, modes and pages.
+  void build_shell();
+  void build_menus();
+  void set_write_mode_controls(bool write);
+  void show_page(bool music);
+  bool is_menu_shortcut(const QKeyEvent* key) const;
+
+  // form1_binding.cpp: the bound check boxes and lists, the status lists and init_ctl.
+  void connect_binding();
+  void init_ctl();
+  void on_check_click(int index);
+  void on_bound_list_click(int index);
+  QCheckBox* chk(int index) const;
+
+  // form1_freq.cpp: band list, frequency box, spacing lists and the PLL row.
+  void connect_frequency();
+  void apply_band(int band);
+  void validate_freq();
+  void read_freq();
+  void on_channel_click(int index);
+  void on_combo1_click(int index);
+  void select_band(int band);
+  void select_detected_band();
+  void show_spacing_list(bool combo1);
+
+  // form1_capcode.cpp: capcode boxes, "From 1st Capcode", automatic increase, calculator.
+  void connect_capcodes();
+  void read_capcode();
+  void capcode_key_up(int slot);
+  void capcode_lost_focus(int slot);
+  void derive_2nd();
+  void show_calculator();
+
+  // form1_alerts.cpp: music types and length boxes.
+  void connect_alerts();
+  void read_music_type();
+  void read_music_len();
+  void on_music_type_click(int list);
+  void length_lost_focus(int box);
+
+  // form1_files.cpp: the file commands' helpers.
+  void adopt_table(const TableFile& file);
+  void show_path_in_caption();
+
+  Messenger& messenger_;
+  FileChooser& chooser_;
+  AppState state_;
+  ControlList controls_;
+  BoundWidgets bound_;
+  TiledBackground* picTabBack_ = nullptr;
+  QLabel* Label3_ = nullptr;  // flat tab of "Code and Features"
+  QLabel* Label5_ = nullptr;  // flat tab of "Music and Tone"
+  QPushButton* EMoptCode_ = nullptr;
+  QPushButton* EMoptPhrase_ = nullptr;
+  QRadioButton* ModifyOpt_ = nullptr;
+  QRadioButton* WriteOpt_ = nullptr;
+  CodePage code_;
+  MusicPage music_;
+  bool music_in_front_ = false;
+  std::vector<QAction*> menu_actions_;
+  std::function<void()> board_probe_;
+  std::function<void(int)> pager_runner_;
+};
+
+}  // namespace ktx37

@@ -1,0 +1,115 @@
+// The File menu's Open, Save and Save As, and the file name in the caption.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "files/table_file.h"
+#include "ui/background.h"
+#include "ui/file_chooser.h"
+#include "ui/form1.h"
+#include "ui/messenger.h"
+
+namespace ktx37 {
+
+namespace {
+std::filesystem::path fs_path(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+}  // namespace
+
+void Form1::open_table() {
+  QCoreApplication::processEvents();
+  if (state_.freq_invalid) {  // the operator has seen the frequency warning
+    state_.freq_invalid = false;
+    return;
+  }
+  QString path = state_.tbl_path;
+  if (!state_.direct_path) {
+    picTabBack_->setFocus();
+    for (;;) {
+      path = chooser_.choose_open(state_.app_path);
+      if (path.isEmpty()) return;
+      if (QFileInfo(path).isFile()) break;
+      messenger_.tell(QString::fromLatin1(kMsgFileNotExist), MsgIcon::Exclamation);
+    }
+  }
+  const ReadResult result = read_table_file(fs_path(path));
+  if (result.status == ReadStatus::CannotRead) return;
+  if (result.status == ReadStatus::BadFormat) {
+    // A refused file never becomes the target of a later Save.
+    messenger_.tell(QString::fromStdString(bad_format_message(native(path).toStdString())));
+    return;
+  }
+  state_.tbl_path = path;
+  adopt_table(result.file);
+  show_path_in_caption();
+}
+
+// An accepted file replaces the table: its band without a band switch, its mutl, then the band
+// that the table itself shows (with the band switch when it differs), and a full refresh.
+void Form1::adopt_table(const TableFile& file) {
+  state_.cur_tbl = file.table;
+  const FileBand stored = file_band(file);
+  if (stored.band) {
+    state_.loading = true;
+    select_band(*stored.band);
+    state_.loading = false;
+  }
+  if (stored.mutl) state_.freq.mutl = *stored.mutl;
+  select_detected_band();
+  state_.tbl_loaded = true;
+  set_bits(state_.cur_tbl, 0x58, 6, 1, 1);  // "Vibrate" and "Beep" of the capcode 1 alert
+  set_bits(state_.cur_tbl, 0x58, 5, 1, 1);
+  init_ctl();
+  state_.tbl_loaded = false;
+}
+
+void Form1::save_table() {
+  state_.direct_path = true;
+  save_table_as();
+  state_.direct_path = false;
+}
+
+void Form1::save_table_as() {
+  QCoreApplication::processEvents();
+  if (state_.freq_invalid) {
+    state_.freq_invalid = false;
+    return;
+  }
+  QString path = state_.tbl_path;
+  if (!state_.direct_path) {
+    picTabBack_->setFocus();
+    for (;;) {
+      path = chooser_.choose_save(state_.app_path);
+      if (path.isEmpty()) return;
+      if (!QFileInfo::exists(path)) break;
+      if (messenger_.ask_yes_no(QString::fromStdString(overwrite_question()))) break;
+    }
+  }
+  const auto band = static_cast<std::uint8_t>(code_.cboDefault->currentIndex());
+  const std::string error = write_table_file(fs_path(path), state_.cur_tbl, band, state_.freq.mutl);
+  if (!error.empty()) {
+    // Nothing was replaced: the caption and the file that Save writes stay as they were.
+    messenger_.tell(QString::fromLatin1(kMsgCannotSave).arg(native(path), QString::fromStdString(error)),
+                    MsgIcon::Exclamation);
+    return;
+  }
+  state_.tbl_path = path;
+  show_path_in_caption();
+}
+
+void Form1::show_path_in_caption() {
+  const QString path = native(state_.tbl_path);
+  QString caption = windowTitle();
+  const int bracket = caption.indexOf(QLatin1Char('['));
+  if (bracket >= 0) caption = caption.left(bracket + 1) + path + QLatin1Char(']');
+  else caption += QStringLiteral(" - [") + path + QLatin1Char(']');
+  setWindowTitle(caption);
+}
+
+}  // namespace ktx37

@@ -1,0 +1,175 @@
+// The window's frame: page tabs, mode buttons, menus, the two modes and the two pages, the
+// pager commands and the keys that the window sees first.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/about_dialog.h"
+#include "ui/background.h"
+#include "ui/control_factory.h"
+#include "ui/form1.h"
+
+namespace ktx37 {
+
+namespace {
+
+QFont bold_arial() {
+  QFont f(QStringLiteral("Arial"), 9);
+  f.setBold(true);
+  return f;
+}
+
+QLabel* add_flat_tab(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
+  auto* tab = add_label(list, parent, QString::fromLatin1(name), QString::fromLatin1(text), at);
+  tab->setFrameShape(QFrame::Box);
+  tab->setAlignment(Qt::AlignCenter);
+  tab->setFont(bold_arial());
+  return tab;
+}
+
+QPushButton* add_page_button(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
+  auto* button = add_control<QPushButton>(list, parent, QString::fromLatin1(name), at);
+  button->setText(QString::fromLatin1(text));
+  button->setFont(bold_arial());
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+QRadioButton* add_mode_button(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
+  auto* button = add_control<QRadioButton>(list, parent, QString::fromLatin1(name), at);
+  button->setText(QString::fromLatin1(text));
+  QFont f(QStringLiteral("Courier New"), 9);
+  f.setBold(true);
+  button->setFont(f);
+  const QColor teal(0x00, 0x80, 0x80);
+  QPalette pal = button->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(group, QPalette::Window, teal);
+    pal.setColor(group, QPalette::Button, teal);
+    pal.setColor(group, QPalette::WindowText, Qt::white);
+    pal.setColor(group, QPalette::ButtonText, Qt::white);
+  }
+  button->setPalette(pal);
+  button->setBackgroundRole(QPalette::Window);
+  button->setAutoFillBackground(true);
+  return button;
+}
+
+}  // namespace
+
+void Form1::build_shell() {
+  // The flat tabs lie under the page buttons: hiding a button uncovers its tab.
+  Label3_ = add_flat_tab(controls_, picTabBack_, "Label3", "Code and Features", {288, 72, 2040, 270});
+  Label5_ = add_flat_tab(controls_, picTabBack_, "Label5", "Music and Tone", {2400, 72, 2040, 270});
+  EMoptCode_ = add_page_button(controls_, picTabBack_, "EMoptCode", "Code and Features", {288, 72, 2040, 270});
+  EMoptPhrase_ = add_page_button(controls_, picTabBack_, "EMoptPhrase", "Music and Tone", {2400, 72, 2040, 270});
+  ModifyOpt_ = add_mode_button(controls_, picTabBack_, "ModifyOpt", "Modify Mode", {6060, 90, 1560, 240});
+  WriteOpt_ = add_mode_button(controls_, picTabBack_, "WriteOpt", "Write Mode", {7680, 90, 1560, 240});
+  ModifyOpt_->setChecked(true);
+
+  connect(EMoptPhrase_, &QPushButton::clicked, this, [this] { show_page(true); });
+  connect(EMoptCode_, &QPushButton::clicked, this, [this] { show_page(false); });
+  connect(WriteOpt_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) set_write_mode_controls(true);
+  });
+  connect(ModifyOpt_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) set_write_mode_controls(false);
+  });
+}
+
+void Form1::build_menus() {
+  auto add = [this](QMenu* menu, const char* name, const char* text, const QKeySequence& key, auto command) {
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, command);
+    menu_actions_.push_back(action);
+  };
+  menuBar()->setFont(QApplication::font());  // the menus keep the system's look, not the page font
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  add(file, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open_table(); });
+  add(file, "mnuSave", "Save ", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_table(); });
+  add(file, "mnuSA", "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { save_table_as(); });
+  file->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
+  // Exit ends the program at once: no question, nothing saved.
+  add(file, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), [] { QCoreApplication::quit(); });
+
+  QMenu* pager = menuBar()->addMenu(QStringLiteral("Pager"));
+  pager->setObjectName(QStringLiteral("mnuPager"));
+  add(pager, "mnuRead", "Read", QKeySequence(Qt::Key_F3), [this] { pager_command(kPgmRead); });
+  add(pager, "mnuWrite", "Write", QKeySequence(Qt::Key_F4), [this] { pager_command(kPgmWrite); });
+  add(pager, "mnuVerify", "Verify", QKeySequence(Qt::Key_F9), [this] { pager_command(kPgmVerify); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  add(help, "mnuAbout", "About", QKeySequence(), [this] { show_about(); });
+}
+
+// Write Mode disables, Modify Mode enables, every control whose name begins with "opt", "txt",
+// "cbo" or "chk"; Combo1, "Calculate...", the page and mode buttons are left alone.
+void Form1::set_write_mode_controls(bool write) {
+  static const QStringList kPrefixes = {QStringLiteral("opt"), QStringLiteral("txt"), QStringLiteral("cbo"),
+                                        QStringLiteral("chk")};
+  for (QWidget* control : controls_.controls()) {
+    if (kPrefixes.contains(control->objectName().left(3))) control->setEnabled(!write);
+  }
+}
+
+// The page in front is the only one shown, so the keyboard never reaches the page behind.
+void Form1::show_page(bool music) {
+  picTabBack_->setFocus();
+  EMoptCode_->setVisible(music);
+  EMoptPhrase_->setVisible(!music);
+  QWidget* front = music ? music_.page : code_.page;
+  QWidget* back = music ? code_.page : music_.page;
+  front->show();
+  front->raise();
+  back->hide();
+  music_in_front_ = music;
+}
+
+void Form1::pager_command(int pgm_mode) {
+  // Leaving an edit box runs its check now; a refused frequency vetoes this command.
+  picTabBack_->setFocus();
+  state_.pgm_mode = pgm_mode;
+  QCoreApplication::processEvents();
+  if (state_.freq_invalid) {
+    state_.freq_invalid = false;
+    return;
+  }
+  if (pager_runner_) pager_runner_(pgm_mode);
+}
+
+void Form1::show_about() {
+  picTabBack_->setFocus();
+  AboutDialog about(this);
+  about.exec();
+}
+
+bool Form1::is_menu_shortcut(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : menu_actions_)
+    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
+  return false;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  // Keeping the override from the edit boxes lets the menu shortcut run.
+  if (type == QEvent::ShortcutOverride) return is_menu_shortcut(key);
+  if (key->key() == Qt::Key_Space && write_mode()) {
+    pager_command(kPgmWrite);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ktx37

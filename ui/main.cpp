@@ -1,0 +1,26 @@
+// ktx37prog: the KTX37 pager programmer.
+
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/form1.h"
+#include "ui/qt_file_chooser.h"
+#include "ui/qt_messenger.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ktx37::QtMessenger messenger;
+  ktx37::QtFileChooser chooser;
+  ktx37::Form1 form(messenger, chooser);
+  messenger.set_parent(&form);
+  chooser.set_parent(&form);
+  form.load(QCoreApplication::applicationDirPath());
+  // Centred when restored, maximised at start.
+  if (const QScreen* screen = form.screen()) {
+    QRect frame = form.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    form.move(frame.topLeft());
+  }
+  form.showMaximized();
+  return app.exec();
+}

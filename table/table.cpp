@@ -8,7 +8,7 @@ namespace ktx37 {
 namespace {
 constexpr int width_mask(int width) { return (1 << width) - 1; }
 
-bool field_ok(int addr, int bit, int width) {
+[[maybe_unused]] bool field_ok(int addr, int bit, int width) {
   return addr >= 0 && addr < 256 && bit >= 0 && width >= 1 && bit + width <= 8;
 }
 }  // namespace

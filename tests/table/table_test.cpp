@@ -39,7 +39,8 @@ TEST(BitFields, WritesOnlyTheField) {
     set_bits(t, 32, c.bit, c.value, c.width);
     EXPECT_EQ(t[32], c.after) << "before " << int(c.before);
     for (int i = 0; i < 256; ++i) {
-      if (i != 32) ASSERT_EQ(t[i], 0x5A) << "entry " << i << " changed";
+      if (i == 32) continue;
+      ASSERT_EQ(t[i], 0x5A) << "entry " << i << " changed";
     }
   }
 }

@@ -1,0 +1,52 @@
+#include "link/board_link.h"
+
+#include <algorithm>
+
+namespace ktx37 {
+
+void BoardLink::delay_ms(int ms) {
+  const Micros wait{std::chrono::milliseconds(ms)};
+  const Micros t0 = clock_.now();
+  for (Micros passed = Micros{0}; passed < wait; passed = clock_.now() - t0) {
+    pump_.let_events_run(wait - passed);
+  }
+}
+
+BoardLink::Wait BoardLink::wait_for_more_than(int count, Micros limit) {
+  const Micros t0 = clock_.now();
+  for (;;) {
+    const Micros passed = clock_.now() - t0;
+    if (passed > limit) return Wait::TimedOut;
+    const auto waiting = port_.waiting();
+    if (!waiting) return Wait::PortFailed;
+    if (*waiting > count) return Wait::Arrived;
+    // Bytes come no faster than the line carries them: sleep through all but the last of the
+    // missing ones, then wake as soon as data arrive.
+    const int missing = count + 1 - *waiting;
+    const Micros to_limit = limit - passed + 1us;
+    if (missing > 1) {
+      pump_.let_events_run(std::min(to_limit, (missing - 1) * kLineByte));
+    } else {
+      pump_.let_events_run(to_limit, true);
+    }
+  }
+}
+
+void BoardLink::start_progress(int strt, int stp, ProgressColour colour, const char* status) {
+  progress_ = strt;
+  view_.set_progress_max(stp - strt);
+  view_.set_progress_value(progress_);
+  view_.set_progress_colour(colour);
+  view_.set_status(status);
+  pump_.let_events_run();
+}
+
+void BoardLink::pace_chunk(int count) {
+  for (int i = 0; i < count; ++i) {
+    delay_ms(kByteWaitMs);
+    view_.set_progress_value(++progress_);
+    pump_.let_events_run();
+  }
+}
+
+}  // namespace ktx37

@@ -1,0 +1,76 @@
+#pragma once
+// The board link of the programming dialog: the probe scan that finds the board, and the
+// read, write and verify runs over the port it found. One object per showing of the dialog;
+// it holds comm_err, the failure flag of the last transfer.
+
+#include "link/link_clock.h"
+#include "link/run_view.h"
+#include "link/serial_port.h"
+#include "table/table.h"
+
+namespace ktx37 {
+
+inline constexpr const char* kStatusProbe = "Check Target Board";
+inline constexpr const char* kStatusRead = "Reading Now.......";
+inline constexpr const char* kStatusWrite = "Writing Now.......";
+inline constexpr const char* kStatusVerify = "Verifying Now.....";
+
+inline constexpr const char* kMsgNoBoard = "The Board is not responding!";
+inline constexpr const char* kMsgReadError = "Read Error !";
+inline constexpr const char* kMsgWriteError = "Write Error !";
+inline constexpr const char* kMsgVerifyError = "Verify Error!";
+inline constexpr const char* kMsgVerifySuccess = "Verify Success!";
+
+// Fixed waits of the protocol.
+inline constexpr Micros kProbeWait = 200ms;   // per port, for the probe reply
+inline constexpr int kByteWaitMs = 3;         // per byte of every chunk
+inline constexpr Micros kAckWait = 2000ms;    // for each write acknowledgement
+inline constexpr Micros kChunkPause = 10ms;   // after each acknowledged write chunk
+inline constexpr Micros kVerifyPause = 500ms; // before the comparison
+// One byte on the line at 9600 baud, 8N1 (10 bits: 1041.7 us), rounded down.
+inline constexpr Micros kLineByte = 1041us;
+
+class BoardLink {
+ public:
+  BoardLink(SerialPort& port, Clock& clock, EventPump& pump, RunView& view)
+      : port_(port), clock_(clock), pump_(pump), view_(view) {}
+
+  // Probes ports 1 to 16 in turn and leaves the first that answers selected; the port is
+  // closed afterwards. When none answers the operator is told, and the result is false.
+  bool where_board();
+
+  // Reads EEPROM bytes strt..stp into the same entries of read_tbl, 128 at a time. A failure
+  // is told ("Read Error !") and sets comm_err. True when this run succeeded.
+  bool eep_readall(Table& read_tbl, int strt, int stp);
+  // Writes entries strt..stp of wri_tbl, 8 at a time, each chunk acknowledged. Shows no
+  // message; a failure sets comm_err. True when this run succeeded.
+  bool tbl_writeall(const Table& wri_tbl, int strt, int stp);
+  // Reads the whole pager back and compares it with tbl, telling the outcome. True on a match.
+  bool verify(const Table& tbl);
+
+  // Waits at least `ms` milliseconds, letting window events run.
+  void delay_ms(int ms);
+
+  bool comm_err() const { return comm_err_; }
+  void clear_comm_err() { comm_err_ = false; }
+  int progress_value() const { return progress_; }
+
+ private:
+  enum class Wait { Arrived, TimedOut, PortFailed };
+  // Waits until more than `count` bytes are waiting or `limit` has passed (time tested first).
+  Wait wait_for_more_than(int count, Micros limit);
+  void start_progress(int strt, int stp, ProgressColour colour, const char* status);
+  // The byte-by-byte wait of one chunk: 3 ms and one progress step per byte.
+  void pace_chunk(int count);
+  bool read_failed(bool close_port);
+  bool write_failed(bool close_port);
+
+  SerialPort& port_;
+  Clock& clock_;
+  EventPump& pump_;
+  RunView& view_;
+  bool comm_err_ = false;
+  int progress_ = 0;
+};
+
+}  // namespace ktx37

@@ -1,0 +1,100 @@
+#include "link/program_session.h"
+
+#include <string>
+
+#include "pager/capcode.h"
+
+namespace ktx37 {
+
+namespace {
+
+// Marks a run in progress for as long as it lasts.
+class BusyGuard {
+ public:
+  explicit BusyGuard(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyGuard() { busy_ = false; }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  bool& busy_;
+};
+
+constexpr int kLastAddress = 255;
+
+}  // namespace
+
+RunOutcome ProgramSession::start(PagerMode mode) {
+  BusyGuard guard(busy_);
+  view_.set_progress_value(0);
+  if (!link_.where_board()) return RunOutcome::NoBoard;
+  link_.clear_comm_err();
+
+  bool done = false;
+  switch (mode) {
+    case PagerMode::Read:
+      done = read_pager();
+      break;
+    case PagerMode::Write:
+      if (!host_.write_mode()) {
+        view_.tell(kMsgModifyMode, Notice::Exclamation);
+        return RunOutcome::Refused;
+      }
+      view_.show_capcode_labels(host_.auto_inc1(), host_.auto_inc2());
+      if (host_.auto_inc1() || host_.auto_inc2()) {
+        view_.show_series_buttons();
+        return RunOutcome::SeriesWriting;
+      }
+      done = write_pager();
+      break;
+    case PagerMode::Verify:
+      done = link_.verify(host_.working_table());
+      break;
+  }
+  return done ? RunOutcome::Done : RunOutcome::Failed;
+}
+
+bool ProgramSession::read_pager() {
+  // Read into a scratch table: a read that fails part-way leaves the working table as it was.
+  Table scratch = host_.working_table();
+  if (!link_.eep_readall(scratch, 0, kLastAddress)) return false;
+  host_.take_read_table(scratch);
+  return true;
+}
+
+bool ProgramSession::write_pager() {
+  if (!link_.tbl_writeall(host_.working_table(), 0, kLastAddress)) {
+    view_.tell(kMsgWriteError);
+    return false;
+  }
+  return link_.verify(host_.working_table());
+}
+
+bool ProgramSession::series_write() {
+  BusyGuard guard(busy_);
+  view_.enable_series_buttons(false);
+  view_.set_capcode_labels(kFirstCapcodeCaption + host_.capcode_text(0),
+                           kSecondCapcodeCaption + host_.capcode_text(1));
+  const bool written = link_.tbl_writeall(host_.working_table(), 0, kLastAddress);
+  if (written) {
+    if (host_.auto_inc1()) set_capcode(0, host_.add_val());
+    if (host_.auto_inc2()) set_capcode(1, 1);
+  } else {
+    // The operator must know that the pager on the board was not programmed.
+    view_.tell(kMsgWriteError);
+  }
+  view_.enable_series_buttons(true);
+  return written;
+}
+
+void ProgramSession::set_capcode(int slot, int step) {
+  const auto next = increase_capcode(host_.capcode_text(slot), step);
+  if (!next) {
+    view_.tell(increase_refused_message(slot), Notice::Exclamation);
+    return;
+  }
+  host_.set_capcode_text(slot, std::to_string(*next));
+  put_capcode(host_.working_table(), slot, *next);
+}
+
+}  // namespace ktx37

@@ -1,0 +1,57 @@
+#pragma once
+// One showing of the programming dialog: the command chosen in the main window (read,
+// write or verify) run at the dialog start, and the series writes that follow it when an
+// automatic capcode increase is on.
+
+#include "link/board_link.h"
+#include "link/pager_host.h"
+#include "link/run_view.h"
+
+namespace ktx37 {
+
+enum class PagerMode { Read = 0, Write = 1, Verify = 2 };  // pgm_mode
+
+// How the dialog start ended.
+enum class RunOutcome {
+  NoBoard,        // no board answered the probe
+  Refused,        // Write in Modify Mode
+  Failed,         // a transfer failed, or the pager differs from the working table
+  Done,           // read taken over, or written and verified, or verified equal
+  SeriesWriting,  // the dialog stays open for series writes
+};
+
+inline constexpr const char* kMsgModifyMode = "Modify Mode can not write! Please check!";
+inline constexpr const char* kFirstCapcodeCaption = " 1st capcode : ";
+inline constexpr const char* kSecondCapcodeCaption = " 2nd capcode : ";
+
+class ProgramSession {
+ public:
+  ProgramSession(BoardLink& link, PagerHost& host, ProgramView& view)
+      : link_(link), host_(host), view_(view) {}
+
+  // The dialog start: probe, then read, write (and verify) or verify. Unless the outcome is
+  // SeriesWriting, the dialog closes afterwards.
+  RunOutcome start(PagerMode mode);
+
+  // One press of the dialog's Write button: write the working table, then increase the
+  // capcodes for the next pager. True when the pager was written.
+  bool series_write();
+
+  // Increases capcode box `slot` by `step` and stores it; refused (and told) when the
+  // result would pass 2097151.
+  void set_capcode(int slot, int step);
+
+  // A run is in progress: the dialog must not close now.
+  bool busy() const { return busy_; }
+
+ private:
+  bool read_pager();
+  bool write_pager();
+
+  BoardLink& link_;
+  PagerHost& host_;
+  ProgramView& view_;
+  bool busy_ = false;
+};
+
+}  // namespace ktx37

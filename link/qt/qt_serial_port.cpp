@@ -1,0 +1,114 @@
+#include "link/qt/qt_serial_port.h"
+
+#include <thread>
+
+#ifndef _WIN32
+#include <poll.h>
+#include <time.h>
+#endif
+
+namespace ktx37 {
+
+namespace {
+
+#ifndef _WIN32
+// True when the descriptor has something to read (or has hung up) within the timeout.
+bool readable(int fd, std::chrono::microseconds timeout) {
+  pollfd pfd{fd, POLLIN, 0};
+  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+  const timespec ts{static_cast<time_t>(secs.count()),
+                    static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(timeout - secs).count())};
+  return ppoll(&pfd, 1, &ts, nullptr) > 0;
+}
+#endif
+
+}  // namespace
+
+QtSerialPort::QtSerialPort(std::vector<std::string> devices) : devices_(std::move(devices)) {}
+
+void QtSerialPort::select(int number) {
+  if (port_.isOpen()) port_.close();
+  number_ = number;
+}
+
+std::string QtSerialPort::device() const {
+  if (number_ < 1 || number_ > static_cast<int>(devices_.size())) return {};
+  return devices_[static_cast<std::size_t>(number_ - 1)];
+}
+
+bool QtSerialPort::open() {
+  const std::string path = device();
+  if (path.empty()) return false;
+  port_.setPortName(QString::fromStdString(path));
+  port_.setBaudRate(QSerialPort::Baud9600);
+  port_.setDataBits(QSerialPort::Data8);
+  port_.setParity(QSerialPort::NoParity);
+  port_.setStopBits(QSerialPort::OneStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  port_.clearError();
+  return port_.open(QIODevice::ReadWrite);
+}
+
+void QtSerialPort::close() {
+  if (port_.isOpen()) port_.close();
+}
+
+bool QtSerialPort::failed() const {
+  const auto error = port_.error();
+  return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+bool QtSerialPort::clear() {
+  return port_.isOpen() && port_.clear(QSerialPort::AllDirections) && !failed();
+}
+
+bool QtSerialPort::send(const Bytes& block) {
+  if (!port_.isOpen() || failed()) return false;
+  const auto size = static_cast<qint64>(block.size());
+  if (port_.write(reinterpret_cast<const char*>(block.data()), size) != size) return false;
+  // Hand the frame to the system now, not on the next turn of the event loop.
+  while (port_.bytesToWrite() > 0) {
+    if (!port_.flush() && !port_.waitForBytesWritten(100)) return false;
+  }
+  return !failed();
+}
+
+void QtSerialPort::take_received() {
+#ifndef _WIN32
+  while (port_.isOpen() && !failed() && readable(static_cast<int>(port_.handle()), std::chrono::microseconds{0})) {
+    const qint64 before = port_.bytesAvailable();
+    if (!port_.waitForReadyRead(0) || port_.bytesAvailable() == before) break;
+  }
+#else
+  if (port_.isOpen()) port_.waitForReadyRead(0);
+#endif
+}
+
+std::optional<int> QtSerialPort::waiting() {
+  if (!port_.isOpen()) return std::nullopt;
+  take_received();
+  if (failed()) return std::nullopt;
+  return static_cast<int>(port_.bytesAvailable());
+}
+
+std::optional<Bytes> QtSerialPort::read_all() {
+  if (!port_.isOpen()) return std::nullopt;
+  take_received();
+  if (failed()) return std::nullopt;
+  const QByteArray data = port_.readAll();
+  return Bytes(data.begin(), data.end());
+}
+
+void QtSerialPort::wait_for_data(std::chrono::microseconds max_wait) {
+  if (!port_.isOpen() || failed()) {
+    std::this_thread::sleep_for(max_wait);
+    return;
+  }
+#ifndef _WIN32
+  readable(static_cast<int>(port_.handle()), max_wait);
+#else
+  port_.waitForReadyRead(static_cast<int>((max_wait.count() + 999) / 1000));
+#endif
+}
+
+}  // namespace ktx37

@@ -1,0 +1,44 @@
+#pragma once
+// The serial port on QSerialPort: port number n is the n-th device of a list fixed when
+// the port is made, at 9600 baud, 8N1, no flow control.
+
+#include <QSerialPort>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "link/serial_port.h"
+
+namespace ktx37 {
+
+class QtSerialPort : public SerialPort {
+ public:
+  explicit QtSerialPort(std::vector<std::string> devices);
+
+  void select(int number) override;
+  int selected() const override { return number_; }
+  bool open() override;
+  bool is_open() const override { return port_.isOpen(); }
+  void close() override;
+  bool clear() override;
+  bool send(const Bytes& block) override;
+  std::optional<int> waiting() override;
+  std::optional<Bytes> read_all() override;
+
+  // The device of the selected port number; empty when it has none.
+  std::string device() const;
+  // Waits at most `max_wait` for bytes to arrive or the port to fail; a closed port just
+  // sleeps that long.
+  void wait_for_data(std::chrono::microseconds max_wait);
+
+ private:
+  bool failed() const;
+  // Moves what the system has received into the port's buffer, without waiting.
+  void take_received();
+
+  std::vector<std::string> devices_;
+  int number_ = 1;
+  QSerialPort port_;
+};
+
+}  // namespace ktx37

@@ -1,0 +1,32 @@
+#pragma once
+// The serial port of the programming dialog, as the runs use it: port numbers 1 to 16 at
+// 9600 baud, 8N1. Every operation reports a failure instead of throwing; a port that cannot
+// be opened, vanishes or errors simply fails its next operation.
+
+#include <optional>
+
+#include "link/frames.h"
+
+namespace ktx37 {
+
+inline constexpr int kPortCount = 16;
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+
+  virtual void select(int number) = 0;  // 1 to kPortCount
+  virtual int selected() const = 0;
+  virtual bool open() = 0;
+  virtual bool is_open() const = 0;
+  virtual void close() = 0;
+  // Discards whatever waits in the receive and transmit buffers.
+  virtual bool clear() = 0;
+  virtual bool send(const Bytes& block) = 0;
+  // Bytes received and waiting; nullopt when the port is closed or has failed.
+  virtual std::optional<int> waiting() = 0;
+  // All waiting bytes as one block; nullopt when the port is closed or has failed.
+  virtual std::optional<Bytes> read_all() = 0;
+};
+
+}  // namespace ktx37

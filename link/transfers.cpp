@@ -1,0 +1,92 @@
+// The read, write and verify runs over the port that the probe selected.
+#include <algorithm>
+#include <span>
+
+#include "link/board_link.h"
+
+namespace ktx37 {
+
+namespace {
+constexpr int kAckSize = 16;
+constexpr int kDataOffset = 13;  // first data byte of a read reply
+}  // namespace
+
+bool BoardLink::read_failed(bool close_port) {
+  comm_err_ = true;
+  if (close_port) port_.close();
+  view_.tell(kMsgReadError);
+  return false;
+}
+
+bool BoardLink::write_failed(bool close_port) {
+  comm_err_ = true;
+  if (close_port) port_.close();
+  return false;
+}
+
+bool BoardLink::eep_readall(Table& read_tbl, int strt, int stp) {
+  if (port_.is_open()) port_.close();
+  if (!port_.open()) return read_failed(true);
+  start_progress(strt, stp, ProgressColour::Read, kStatusRead);
+  if (!port_.clear()) return read_failed(true);
+
+  while (strt <= stp) {
+    const int count = std::min(kReadChunk, stp - strt + 1);
+    if (!port_.send(build_read_req(strt, count))) return read_failed(true);
+    // The only wait for the reply: whatever has arrived after it is the reply.
+    pace_chunk(count);
+    const auto block = port_.read_all();
+    if (!block || block->size() < 2) return read_failed(true);  // no reply at all
+    // A reply that fails its checksum leaves the port open until the next run or the end
+    // of the dialog.
+    if (!reply_sum_ok(*block)) return read_failed(false);
+    if (block->size() < static_cast<std::size_t>(kDataOffset + count)) return read_failed(true);
+    std::copy_n(block->begin() + kDataOffset, count, read_tbl.begin() + strt);
+    strt += kReadChunk;
+  }
+  port_.close();
+  return true;
+}
+
+bool BoardLink::tbl_writeall(const Table& wri_tbl, int strt, int stp) {
+  if (port_.is_open()) port_.close();
+  comm_err_ = false;
+  if (!port_.open()) return write_failed(true);
+  start_progress(strt, stp, ProgressColour::Write, kStatusWrite);
+  if (!port_.clear()) return write_failed(true);
+
+  const FrameTemplates& frames = frame_templates();
+  while (strt <= stp) {
+    const int count = std::min(kWriteChunk, stp - strt + 1);
+    const auto data = std::span<const std::uint8_t>(wri_tbl).subspan(strt, count);
+    if (!port_.send(build_wri_req(strt, data))) return write_failed(true);
+    pace_chunk(count);
+    if (wait_for_more_than(kAckSize - 1, kAckWait) != Wait::Arrived) return write_failed(true);
+    const auto block = port_.read_all();
+    if (!block) return write_failed(true);
+    // A wrong acknowledgement leaves the port open, as a wrong read checksum does.
+    if (!starts_with_frame(*block, frames.wri_ack)) return write_failed(false);
+    clock_.sleep(kChunkPause);
+    strt += kWriteChunk;
+  }
+  port_.close();
+  return true;
+}
+
+bool BoardLink::verify(const Table& tbl) {
+  Table scratch{};
+  comm_err_ = false;
+  if (!eep_readall(scratch, 0, static_cast<int>(scratch.size()) - 1)) {
+    // The read run has told it already; the operator sees it twice.
+    view_.tell(kMsgReadError);
+    return false;
+  }
+  view_.set_status(kStatusVerify);
+  pump_.let_events_run();
+  clock_.sleep(kVerifyPause);
+  comm_err_ = scratch != tbl;
+  view_.tell(comm_err_ ? kMsgVerifyError : kMsgVerifySuccess);
+  return !comm_err_;
+}
+
+}  // namespace ktx37

@@ -1,0 +1,144 @@
+#include "tests/link/fake_link.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "pager/capcode.h"
+
+namespace ktx37::test {
+
+namespace {
+// One byte on the line at 9600 baud, 8N1 (10 bits).
+Micros line_time(std::size_t bytes) { return Micros{static_cast<long long>(bytes) * 1'041'667 / 1000}; }
+}  // namespace
+
+FakeLine board_line(const Table& eeprom, BoardBehaviour behaviour) {
+  return board_line(std::make_shared<SimBoard>(eeprom, behaviour));
+}
+
+FakeLine board_line(std::shared_ptr<SimBoard> board) {
+  const BoardBehaviour& behaviour = board->behaviour();
+  FakeLine line;
+  line.respond = [board](const Bytes& request) { return board->answer(request); };
+  line.latency = Micros{std::chrono::milliseconds(behaviour.delay_ms)};
+  line.hangup_after = behaviour.hangup_after;
+  return line;
+}
+
+FakeLine fixed_line(Bytes answer) {
+  FakeLine line;
+  line.respond = [answer](const Bytes&) { return answer; };
+  return line;
+}
+
+FakeLine* FakePort::current() {
+  const auto it = lines_.find(selected_);
+  return it == lines_.end() || !it->second.present ? nullptr : &it->second;
+}
+
+bool FakePort::usable() {
+  FakeLine* line = current();
+  if (!open_ || !line) return false;
+  const auto gone = gone_at_.find(selected_);
+  return gone == gone_at_.end() || clock_.now() <= gone->second;
+}
+
+void FakePort::select(int number) {
+  close();
+  selected_ = number;
+}
+
+bool FakePort::open() {
+  if (open_ || !current() || gone_at_.contains(selected_)) return false;
+  open_ = true;
+  ++opens_;
+  return true;
+}
+
+void FakePort::close() {
+  open_ = false;
+  incoming_.clear();  // what arrives on a closed port is lost
+}
+
+bool FakePort::clear() {
+  if (!usable()) return false;
+  const Micros now = clock_.now();
+  std::erase_if(incoming_, [now](const Arrival& a) { return a.at <= now; });
+  return true;
+}
+
+bool FakePort::send(const Bytes& block) {
+  if (!usable()) return false;
+  const Micros now = clock_.now();
+  sent_.push_back({selected_, now, block});
+  FakeLine& line = *current();
+  if (!line.respond) return true;
+  const Bytes answer = line.respond(block);
+  if (answer.empty()) return true;
+  // The request crosses the line, the board takes its time, then the answer crosses.
+  const Micros start = now + line_time(block.size()) + line.latency;
+  for (std::size_t i = 0; i < answer.size(); ++i) incoming_.push_back({start + line_time(i + 1), answer[i]});
+  // A board that hangs up does so right after its last answer.
+  if (++answers_[selected_] == line.hangup_after) gone_at_[selected_] = start + line_time(answer.size());
+  return true;
+}
+
+std::optional<int> FakePort::waiting() {
+  if (!usable()) return std::nullopt;
+  const Micros now = clock_.now();
+  return static_cast<int>(std::count_if(incoming_.begin(), incoming_.end(), [now](const Arrival& a) { return a.at <= now; }));
+}
+
+std::optional<Bytes> FakePort::read_all() {
+  if (!usable()) return std::nullopt;
+  const Micros now = clock_.now();
+  Bytes block;
+  for (const Arrival& a : incoming_) {
+    if (a.at <= now) block.push_back(a.byte);
+  }
+  std::erase_if(incoming_, [now](const Arrival& a) { return a.at <= now; });
+  return block;
+}
+
+std::optional<Micros> FakePort::next_arrival_after(Micros t) const {
+  std::optional<Micros> next;
+  for (const Arrival& a : incoming_) {
+    if (a.at > t && (!next || a.at < *next)) next = a.at;
+  }
+  return next;
+}
+
+void FakePump::let_events_run(Micros max_wait, bool wake_on_data) {
+  ++calls_;
+  if (on_events) on_events();
+  if (max_wait <= Micros{0}) return;
+  Micros target = clock_.now() + max_wait;
+  if (wake_on_data) {
+    if (const auto next = port_.next_arrival_after(clock_.now())) target = std::min(target, *next);
+  }
+  clock_.advance_to(target);
+}
+
+std::vector<std::string> FakeView::told_texts() const {
+  std::vector<std::string> texts;
+  for (const Told& t : told) texts.push_back(t.text);
+  return texts;
+}
+
+FakeHost::FakeHost(const Table& tbl) : table(tbl) {
+  for (int slot = 0; slot < 4; ++slot) boxes[static_cast<std::size_t>(slot)] = ktx37::capcode_text(read_capcode(tbl, slot));
+}
+
+Table patterned_table() {
+  Table t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  return t;
+}
+
+Table blank_table() {
+  Table t;
+  t.fill(0xFF);
+  return t;
+}
+
+}  // namespace ktx37::test

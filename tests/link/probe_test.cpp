@@ -1,0 +1,145 @@
+// The probe scan over ports 1 to 16, with fake ports and a fake clock.
+#include <gtest/gtest.h>
+
+#include "tests/link/fake_link.h"
+
+namespace ktx37::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+Bytes probe_reply_with(std::size_t extra) {
+  Bytes reply = frame_templates().probe_ack;
+  reply.insert(reply.end(), extra, 0x42);
+  return reply;
+}
+
+std::vector<int> probed_ports(const FakePort& port) {
+  std::vector<int> ports;
+  for (const SentFrame& frame : port.sent()) {
+    EXPECT_EQ(frame.bytes, frame_templates().probe_cmd);
+    ports.push_back(frame.port);
+  }
+  return ports;
+}
+
+TEST(Probe, BoardOnThirdPortAfterTwoSilentOnes) {
+  LinkRig rig;
+  rig.port.attach(1, FakeLine{});
+  rig.port.attach(2, FakeLine{});
+  rig.port.attach(3, board_line(blank_table()));
+
+  EXPECT_TRUE(rig.link.where_board());
+  EXPECT_EQ(rig.port.selected(), 3);
+  EXPECT_FALSE(rig.port.is_open());
+  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{1, 2, 3}));
+  // Just over 200 ms per silent port, then the 18 + 15 bytes on the line.
+  EXPECT_GT(rig.elapsed(), 400ms + 34ms);
+  EXPECT_LT(rig.elapsed(), 400ms + 36ms);
+  EXPECT_EQ(rig.view.statuses, (std::vector<std::string>{kStatusProbe}));
+  EXPECT_TRUE(rig.view.told.empty());
+}
+
+TEST(Probe, FirstOfTwoBoardsIsTaken) {
+  LinkRig rig;
+  rig.port.attach(2, board_line(blank_table()));
+  rig.port.attach(5, board_line(blank_table()));
+  EXPECT_TRUE(rig.link.where_board());
+  EXPECT_EQ(rig.port.selected(), 2);
+  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{2}));
+}
+
+TEST(Probe, NoPortsAtAllTellsAtOnce) {
+  LinkRig rig;
+  rig.port.attach(17, board_line(blank_table()));  // beyond the scan
+  EXPECT_FALSE(rig.link.where_board());
+  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, Notice::Exclamation}}));
+  EXPECT_TRUE(rig.port.sent().empty());
+  EXPECT_LT(rig.elapsed(), 1ms);
+}
+
+TEST(Probe, SixteenSilentPortsCostJustOverTwoHundredMsEach) {
+  LinkRig rig;
+  for (int number = 1; number <= 16; ++number) rig.port.attach(number, FakeLine{});
+  EXPECT_FALSE(rig.link.where_board());
+  EXPECT_EQ(probed_ports(rig.port).size(), 16u);
+  EXPECT_GT(rig.elapsed(), 16 * 200ms);
+  EXPECT_LT(rig.elapsed(), 16 * 201ms);
+  EXPECT_EQ(rig.view.told.size(), 1u);
+}
+
+// What the board on port 1 answers, and whether port 1 counts as the board.
+struct ReplyCase {
+  const char* name;
+  FakeLine line;
+  bool found;
+};
+
+TEST(Probe, RepliesThatMatchAndRepliesThatDoNot) {
+  Bytes one_off = frame_templates().probe_ack;
+  one_off[12] = 0x01;
+  BoardBehaviour late;
+  late.delay_ms = 250;
+  BoardBehaviour bad_sum;
+  bad_sum.bad_checksum = true;
+  BoardBehaviour short_reply;  // 14 bytes when 200 ms have passed
+  short_reply.short_reply = true;
+  BoardBehaviour wrong_ack;  // concerns writes only
+  wrong_ack.wrong_ack = true;
+  BoardBehaviour silent;
+  silent.silent = true;
+
+  const ReplyCase cases[] = {
+      {"exact 15 bytes", fixed_line(probe_reply_with(0)), true},
+      {"20 bytes beginning with the reply", fixed_line(probe_reply_with(5)), true},
+      {"15 bytes, one differing", fixed_line(one_off), false},
+      {"garbage", fixed_line(Bytes(40, 0x55)), false},
+      {"short garbage", fixed_line(Bytes{1, 2, 3, 4, 5}), false},
+      {"silent board", board_line(blank_table(), silent), false},
+      {"bad checksum", board_line(blank_table(), bad_sum), false},
+      {"one byte short", board_line(blank_table(), short_reply), false},
+      {"answers after 250 ms", board_line(blank_table(), late), false},
+      {"wrong write acknowledgement", board_line(blank_table(), wrong_ack), true},
+  };
+  for (const ReplyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.port.attach(1, c.line);
+    EXPECT_EQ(rig.link.where_board(), c.found);
+    EXPECT_FALSE(rig.port.is_open());
+    if (c.found) {
+      EXPECT_EQ(rig.port.selected(), 1);
+      EXPECT_TRUE(rig.view.told.empty());
+    } else {
+      EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgNoBoard});
+    }
+  }
+}
+
+TEST(Probe, LateBytesOfOnePortDoNotReachTheNext) {
+  LinkRig rig;
+  BoardBehaviour late;
+  late.delay_ms = 250;
+  rig.port.attach(1, board_line(blank_table(), late));
+  rig.port.attach(2, FakeLine{});
+  EXPECT_FALSE(rig.link.where_board());
+  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{1, 2}));
+}
+
+TEST(Probe, PortGoneAfterTheProbeFailsTheNextTransfer) {
+  LinkRig rig;
+  FakeLine line = board_line(blank_table());
+  line.hangup_after = 1;
+  line.latency = 100ms;
+  rig.port.attach(1, line);
+  rig.port.attach(2, board_line(blank_table()));
+  // Port 1 answers in time and is taken; the hang-up only shows at the next transfer.
+  EXPECT_TRUE(rig.link.where_board());
+  EXPECT_EQ(rig.port.selected(), 1);
+  Table tbl{};
+  EXPECT_FALSE(rig.link.eep_readall(tbl, 0, 255));
+  EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgReadError});
+}
+
+}  // namespace
+}  // namespace ktx37::test

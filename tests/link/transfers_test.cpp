@@ -1,0 +1,281 @@
+// The read, write and verify runs with fake ports and a fake clock, well and badly answered.
+#include <gtest/gtest.h>
+
+#include "tests/link/fake_link.h"
+
+namespace ktx37::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A rig whose board sits on port 1, already selected (as the probe leaves it).
+struct BoardRig : LinkRig {
+  explicit BoardRig(FakeLine line) { port.attach(1, std::move(line)); }
+  explicit BoardRig(std::shared_ptr<SimBoard> b) : board(std::move(b)) { port.attach(1, board_line(board)); }
+  std::shared_ptr<SimBoard> board;
+};
+
+std::shared_ptr<SimBoard> make_board(const Table& eeprom, BoardBehaviour behaviour = {}) {
+  return std::make_shared<SimBoard>(eeprom, behaviour);
+}
+
+BoardBehaviour with(void (*set)(BoardBehaviour&)) {
+  BoardBehaviour b;
+  set(b);
+  return b;
+}
+
+// Misbehaving boards, shared by the tables of every run.
+struct Misbehaviour {
+  const char* name;
+  FakeLine line;
+};
+
+std::vector<Misbehaviour> misbehaving_boards(Micros late_by, int hangup_after) {
+  const Table eeprom = patterned_table();
+  FakeLine late = board_line(eeprom);
+  late.latency = late_by;
+  FakeLine hangs_up = board_line(eeprom);
+  hangs_up.hangup_after = hangup_after;
+  FakeLine absent;
+  absent.present = false;
+  return {
+      {"silent", FakeLine{}},
+      {"garbage", fixed_line(Bytes(150, 0x55))},
+      {"short garbage", fixed_line(Bytes{1, 2, 3, 4, 5})},
+      {"wrong acknowledgement", board_line(eeprom, with([](BoardBehaviour& b) { b.wrong_ack = true; }))},
+      {"bad checksum", board_line(eeprom, with([](BoardBehaviour& b) { b.bad_checksum = true; }))},
+      {"one byte short", board_line(eeprom, with([](BoardBehaviour& b) { b.short_reply = true; }))},
+      {"late", late},
+      {"hangs up mid-run", hangs_up},
+      {"port does not open", absent},
+  };
+}
+
+// ---- Read ----------------------------------------------------------------------------------
+
+TEST(ReadRun, TwoChunksOf128LandInPlace) {
+  BoardRig rig(make_board(patterned_table()));
+  Table tbl = blank_table();
+  EXPECT_TRUE(rig.link.eep_readall(tbl, 0, 255));
+  EXPECT_EQ(tbl, patterned_table());
+
+  ASSERT_EQ(rig.port.sent().size(), 2u);
+  EXPECT_EQ(rig.port.sent()[0].bytes, build_read_req(0, 128));
+  EXPECT_EQ(rig.port.sent()[1].bytes, build_read_req(128, 128));
+  // 128 waits of 3 ms before each chunk is taken.
+  EXPECT_GE(rig.port.sent()[1].at - rig.port.sent()[0].at, 384ms);
+  EXPECT_GE(rig.elapsed(), 768ms);
+  EXPECT_LT(rig.elapsed(), 770ms);
+
+  EXPECT_EQ(rig.view.progress_max, 255);
+  EXPECT_EQ(rig.view.progress_value, 256);
+  EXPECT_EQ(rig.view.colour_, ProgressColour::Read);
+  EXPECT_EQ(rig.view.statuses, std::vector<std::string>{kStatusRead});
+  EXPECT_TRUE(rig.view.told.empty());
+  EXPECT_FALSE(rig.link.comm_err());
+  EXPECT_FALSE(rig.port.is_open());
+}
+
+TEST(ReadRun, PartOfTheTableReadsOnlyItsEntries) {
+  BoardRig rig(make_board(patterned_table()));
+  Table tbl = blank_table();
+  // 40 bytes: 120 ms of waits hold the 18 + 55 bytes on the line.
+  EXPECT_TRUE(rig.link.eep_readall(tbl, 100, 139));
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(tbl[i], (i >= 100 && i <= 139) ? patterned_table()[i] : 0xFF) << i;
+  ASSERT_EQ(rig.port.sent().size(), 1u);
+  EXPECT_EQ(rig.port.sent()[0].bytes, build_read_req(100, 40));
+  EXPECT_EQ(rig.view.progress_max, 39);
+  EXPECT_EQ(rig.view.progress_value, 140);
+}
+
+TEST(ReadRun, AReplyThatFitsIntoTheWaitsIsTakenOneThatDoesNotIsNot) {
+  // Request 18.75 ms + latency + reply 149 ms against 384 ms of waits.
+  for (const auto& [latency, ok] : {std::pair{200ms, true}, std::pair{230ms, false}}) {
+    FakeLine line = board_line(patterned_table());
+    line.latency = latency;
+    BoardRig rig(line);
+    Table tbl{};
+    EXPECT_EQ(rig.link.eep_readall(tbl, 0, 255), ok) << latency.count();
+  }
+}
+
+TEST(ReadRun, ABlockPassingItsChecksumButTooShortIsAnError) {
+  // 00 00: nothing summed, and the sum 0 matches.
+  BoardRig rig(fixed_line(Bytes{0x00, 0x00}));
+  Table tbl = blank_table();
+  EXPECT_FALSE(rig.link.eep_readall(tbl, 0, 255));
+  EXPECT_EQ(tbl, blank_table());
+  EXPECT_FALSE(rig.port.is_open());
+}
+
+TEST(ReadRun, MisbehavingBoards) {
+  struct Expect {
+    bool port_open;   // left open only after a reply that fails its checksum
+    std::size_t requests;
+  };
+  const std::map<std::string, Expect> expected = {
+      {"silent", {false, 1}},
+      {"garbage", {true, 1}},
+      {"short garbage", {true, 1}},
+      {"bad checksum", {true, 1}},
+      {"one byte short", {true, 1}},
+      {"late", {true, 1}},
+      {"hangs up mid-run", {false, 1}},  // the first answer is lost with the line
+      {"port does not open", {false, 0}},
+  };
+  for (const Misbehaviour& m : misbehaving_boards(300ms, 1)) {
+    SCOPED_TRACE(m.name);
+    BoardRig rig(m.line);
+    Table tbl = blank_table();
+    const bool ok = rig.link.eep_readall(tbl, 0, 255);
+    const auto it = expected.find(m.name);
+    if (it == expected.end()) {  // not a fault for a read
+      EXPECT_TRUE(ok);
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(rig.link.comm_err());
+    EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgReadError});
+    EXPECT_EQ(rig.port.is_open(), it->second.port_open);
+    EXPECT_EQ(rig.port.sent().size(), it->second.requests);
+    EXPECT_EQ(tbl, blank_table());
+  }
+}
+
+TEST(ReadRun, FailureInTheSecondChunkKeepsTheFirst) {
+  auto board = make_board(patterned_table());
+  FakeLine line = board_line(board);
+  int requests = 0;
+  line.respond = [board, &requests](const Bytes& request) {
+    Bytes reply = board->answer(request);
+    if (++requests == 2) reply.back() ^= 1;
+    return reply;
+  };
+  BoardRig rig(line);
+  Table tbl = blank_table();
+  EXPECT_FALSE(rig.link.eep_readall(tbl, 0, 255));
+  // Chunk by chunk, as the run stores them: the caller decides what to keep.
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(tbl[i], i < 128 ? patterned_table()[i] : 0xFF) << i;
+  EXPECT_TRUE(rig.port.is_open());
+}
+
+// ---- Write ---------------------------------------------------------------------------------
+
+TEST(WriteRun, ThirtyTwoChunksEachAfterThePreviousAcknowledgement) {
+  BoardRig rig(make_board(blank_table()));
+  const Table tbl = patterned_table();
+  EXPECT_TRUE(rig.link.tbl_writeall(tbl, 0, 255));
+  EXPECT_EQ(rig.board->eeprom(), tbl);
+
+  const auto& sent = rig.port.sent();
+  ASSERT_EQ(sent.size(), 32u);
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    const int strt = static_cast<int>(8 * i);
+    EXPECT_EQ(sent[i].bytes, build_wri_req(strt, std::span<const std::uint8_t>(tbl).subspan(strt, 8))) << i;
+    EXPECT_EQ(sent[i].bytes.size(), 25u);
+    // 24 ms of byte waits, the acknowledgement (25 + 16 bytes on the line), then 10 ms.
+    if (i > 0) {
+      EXPECT_GE(sent[i].at - sent[i - 1].at, 52ms) << i;
+    }
+  }
+  EXPECT_EQ(rig.clock.slept(), 32 * 10ms);
+  EXPECT_EQ(rig.view.progress_max, 255);
+  EXPECT_EQ(rig.view.progress_value, 256);
+  EXPECT_EQ(rig.view.colour_, ProgressColour::Write);
+  EXPECT_EQ(rig.view.statuses, std::vector<std::string>{kStatusWrite});
+  EXPECT_TRUE(rig.view.told.empty());
+  EXPECT_FALSE(rig.link.comm_err());
+  EXPECT_FALSE(rig.port.is_open());
+}
+
+TEST(WriteRun, MisbehavingBoards) {
+  struct Expect {
+    bool port_open;  // left open only after a wrong acknowledgement
+    std::size_t requests;
+    Micros at_least;
+  };
+  const std::map<std::string, Expect> expected = {
+      {"silent", {false, 1, 2024ms}},
+      {"garbage", {true, 1, 24ms}},
+      {"short garbage", {false, 1, 2024ms}},
+      {"wrong acknowledgement", {true, 1, 24ms}},
+      {"bad checksum", {true, 1, 24ms}},
+      {"one byte short", {false, 1, 2024ms}},
+      {"late", {false, 1, 2024ms}},
+      {"hangs up mid-run", {false, 3, 3 * 52ms}},
+      {"port does not open", {false, 0, 0ms}},
+  };
+  for (const Misbehaviour& m : misbehaving_boards(2100ms, 3)) {
+    SCOPED_TRACE(m.name);
+    BoardRig rig(m.line);
+    EXPECT_FALSE(rig.link.tbl_writeall(patterned_table(), 0, 255));
+    const Expect& e = expected.at(m.name);
+    EXPECT_TRUE(rig.link.comm_err());
+    EXPECT_TRUE(rig.view.told.empty());  // the caller tells
+    EXPECT_EQ(rig.port.is_open(), e.port_open);
+    EXPECT_EQ(rig.port.sent().size(), e.requests);
+    EXPECT_GE(rig.elapsed(), e.at_least);
+    EXPECT_LT(rig.elapsed(), e.at_least + 200ms);
+  }
+}
+
+TEST(WriteRun, StartsWithCommErrCleared) {
+  BoardRig rig(make_board(blank_table()));
+  Table tbl{};
+  rig.port.line(1).present = false;
+  rig.link.eep_readall(tbl, 0, 255);
+  ASSERT_TRUE(rig.link.comm_err());
+  rig.port.line(1).present = true;
+  EXPECT_TRUE(rig.link.tbl_writeall(patterned_table(), 0, 255));
+  EXPECT_FALSE(rig.link.comm_err());
+}
+
+// ---- Verify --------------------------------------------------------------------------------
+
+TEST(VerifyRun, OutcomeOfTheComparison) {
+  Table differs_last = patterned_table();
+  differs_last[255] ^= 1;
+  for (const auto& [pager, message] :
+       {std::pair{patterned_table(), kMsgVerifySuccess}, std::pair{differs_last, kMsgVerifyError}}) {
+    BoardRig rig(make_board(pager));
+    EXPECT_EQ(rig.link.verify(patterned_table()), message == std::string(kMsgVerifySuccess));
+    EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{message});
+    EXPECT_EQ(rig.view.statuses, (std::vector<std::string>{kStatusRead, kStatusVerify}));
+    EXPECT_EQ(rig.clock.slept(), 500ms);
+    EXPECT_EQ(rig.link.comm_err(), message != std::string(kMsgVerifySuccess));
+    EXPECT_FALSE(rig.port.is_open());
+    EXPECT_EQ(rig.port.sent().size(), 2u);
+  }
+}
+
+TEST(VerifyRun, MisbehavingBoardsShowReadErrorTwice) {
+  for (const Misbehaviour& m : misbehaving_boards(300ms, 1)) {
+    SCOPED_TRACE(m.name);
+    BoardRig rig(m.line);
+    const bool ok = rig.link.verify(patterned_table());
+    if (std::string(m.name) == "wrong acknowledgement") {  // reads are not concerned
+      EXPECT_TRUE(ok);
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(rig.link.comm_err());
+    EXPECT_EQ(rig.view.told_texts(), (std::vector<std::string>{kMsgReadError, kMsgReadError}));
+    EXPECT_EQ(std::count(rig.view.statuses.begin(), rig.view.statuses.end(), kStatusVerify), 0);
+    EXPECT_EQ(rig.clock.slept(), 0ms);
+  }
+}
+
+// ---- Waits ---------------------------------------------------------------------------------
+
+TEST(DelayMs, WaitsAtLeastTheTimeLettingEventsRun) {
+  LinkRig rig;
+  rig.link.delay_ms(3);
+  EXPECT_EQ(rig.elapsed(), 3ms);
+  EXPECT_GE(rig.pump.calls(), 1);
+  rig.link.delay_ms(0);
+  EXPECT_EQ(rig.elapsed(), 3ms);
+}
+
+}  // namespace
+}  // namespace ktx37::test

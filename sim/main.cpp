@@ -1,0 +1,132 @@
+// ktx37sim: a programming board with a pager on a pseudo-terminal, for trying the programmer
+// without hardware. Prints the terminal's device path; ends on SIGINT or SIGTERM.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sys/signalfd.h>
+
+#include "files/table_file.h"
+#include "sim/pty_board.h"
+#include "table/bands.h"
+
+namespace {
+
+using ktx37::Table;
+
+std::optional<Table> load_eeprom(const QString& path, QString& error) {
+  Table eeprom;
+  eeprom.fill(0xFF);
+  if (path.isEmpty()) return eeprom;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = path + ": " + file.errorString();
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(eeprom.size()));
+  if (bytes.size() < static_cast<qsizetype>(eeprom.size())) {
+    error = path + ": fewer than 256 bytes";
+    return std::nullopt;
+  }
+  std::copy(bytes.begin(), bytes.end(), eeprom.begin());
+  return eeprom;
+}
+
+// Blocks SIGINT and SIGTERM and hands them to the board's loop as a descriptor to watch.
+int stop_signals() {
+  sigset_t stop_set;
+  sigemptyset(&stop_set);
+  sigaddset(&stop_set, SIGINT);
+  sigaddset(&stop_set, SIGTERM);
+  sigprocmask(SIG_BLOCK, &stop_set, nullptr);
+  return signalfd(-1, &stop_set, SFD_CLOEXEC);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("ktx37sim");
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Simulated KTX37 programming board with a pager on a pseudo-terminal.\n"
+      "Prints the terminal's device path; use it as the port, e.g. KTX37_PORTS=PATH ktx37prog.");
+  parser.addHelpOption();
+  const QCommandLineOption table_opt("table", "Start the pager EEPROM from the first 256 bytes of FILE (default: all 0xFF).", "FILE");
+  const QCommandLineOption save_opt("save", "On exit, save the pager EEPROM as a 258-byte table file.", "FILE");
+  const QCommandLineOption link_opt("link", "Make PATH a symbolic link to the device.", "PATH");
+  const QCommandLineOption silent_opt("silent", "Never answer.");
+  const QCommandLineOption delay_opt("delay", "Wait MS milliseconds before each answer.", "MS");
+  const QCommandLineOption bad_sum_opt("bad-checksum", "Answer with a wrong checksum.");
+  const QCommandLineOption short_opt("short", "Answer one byte short.");
+  const QCommandLineOption wrong_ack_opt("wrong-ack", "Acknowledge writes with NAK.");
+  const QCommandLineOption hangup_opt("hangup-after", "Hang up after answering N frames.", "N");
+  parser.addOptions({table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt, short_opt, wrong_ack_opt,
+                     hangup_opt});
+  parser.process(app);
+
+  ktx37::BoardBehaviour behaviour;
+  behaviour.silent = parser.isSet(silent_opt);
+  behaviour.bad_checksum = parser.isSet(bad_sum_opt);
+  behaviour.short_reply = parser.isSet(short_opt);
+  behaviour.wrong_ack = parser.isSet(wrong_ack_opt);
+  bool ok = true;
+  if (parser.isSet(delay_opt)) behaviour.delay_ms = parser.value(delay_opt).toInt(&ok);
+  if (ok && parser.isSet(hangup_opt)) behaviour.hangup_after = parser.value(hangup_opt).toInt(&ok);
+  if (!ok || behaviour.delay_ms < 0 || (parser.isSet(hangup_opt) && behaviour.hangup_after < 1)) {
+    std::cerr << "ktx37sim: --delay takes milliseconds (0 or more), --hangup-after a count (1 or more)\n";
+    return 2;
+  }
+
+  QString error;
+  const auto eeprom = load_eeprom(parser.value(table_opt), error);
+  if (!eeprom) {
+    std::cerr << "ktx37sim: " << error.toStdString() << '\n';
+    return 1;
+  }
+
+  const int stop_fd = stop_signals();
+  std::optional<ktx37::PtyBoard> board;
+  try {
+    board.emplace(*eeprom, behaviour);
+  } catch (const std::exception& e) {
+    std::cerr << "ktx37sim: " << e.what() << '\n';
+    return 1;
+  }
+
+  const std::filesystem::path link = parser.value(link_opt).toStdString();
+  if (!link.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(link, ec);
+    std::filesystem::create_symlink(board->device(), link, ec);
+    if (ec) {
+      std::cerr << "ktx37sim: cannot link " << link << ": " << ec.message() << '\n';
+      return 1;
+    }
+  }
+  std::cout << board->device() << std::endl;
+
+  board->serve(stop_fd);
+
+  int status = 0;
+  if (parser.isSet(save_opt)) {
+    const Table saved = board->eeprom();
+    const auto band = ktx37::detect_band(saved);
+    const std::string reason = ktx37::write_table_file(parser.value(save_opt).toStdString(), saved,
+                                                       static_cast<std::uint8_t>(band ? band->band : ktx37::kBand3),
+                                                       band ? band->mutl : 1);
+    if (!reason.empty()) {
+      std::cerr << "ktx37sim: cannot save: " << reason << '\n';
+      status = 1;
+    }
+  }
+  if (!link.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(link, ec);
+  }
+  return status;
+}

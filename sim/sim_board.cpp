@@ -1,0 +1,87 @@
+#include "sim/sim_board.h"
+
+#include <algorithm>
+
+namespace ktx37 {
+
+namespace {
+
+constexpr std::uint8_t kReadLetter = 'R';
+constexpr std::uint8_t kWriteLetter = 'S';
+constexpr std::uint8_t kNak = 0x15;
+constexpr int kLengthOffset = 12;
+constexpr int kPayloadOffset = 13;
+
+// True while the pending bytes can still begin a frame: "Quillmarsh3", then "R" or "S".
+bool could_start_frame(const Bytes& pending) {
+  const Bytes& head = frame_templates().wri_cmd;  // the R head differs only in its last byte
+  const std::size_t common = std::min(pending.size(), head.size() - 1);
+  if (!std::equal(pending.begin(), pending.begin() + static_cast<long>(common), head.begin())) return false;
+  if (pending.size() < head.size()) return true;
+  const std::uint8_t letter = pending[head.size() - 1];
+  return letter == kReadLetter || letter == kWriteLetter;
+}
+
+void seal(Bytes& frame) {
+  const std::uint16_t sum = frame_sum(frame);
+  frame[frame.size() - 2] = static_cast<std::uint8_t>(sum / 256);
+  frame[frame.size() - 1] = static_cast<std::uint8_t>(sum % 256);
+}
+
+}  // namespace
+
+std::optional<Bytes> FrameSplitter::push(std::uint8_t byte) {
+  pending_.push_back(byte);
+  resync();
+  if (pending_.size() <= kLengthOffset) return std::nullopt;
+  const std::size_t size = kFrameOverhead + pending_[kLengthOffset];
+  if (pending_.size() < size) return std::nullopt;
+  Bytes frame = std::move(pending_);
+  pending_.clear();
+  return frame;
+}
+
+void FrameSplitter::resync() {
+  while (!pending_.empty() && !could_start_frame(pending_)) pending_.erase(pending_.begin());
+}
+
+Bytes SimBoard::answer(const Bytes& request) {
+  if (behaviour_.silent || request.size() < kFrameOverhead || !reply_sum_ok(request)) return {};
+  const int length = request[kLengthOffset];
+  if (length < 3) return {};
+  const int address = request[kPayloadOffset] * 256 + request[kPayloadOffset + 1];
+
+  Bytes reply;
+  if (request[kHeadSize - 1] == kReadLetter && length == 3) {
+    reply = read_reply(address, request[kPayloadOffset + 2]);
+  } else if (request[kHeadSize - 1] == kWriteLetter) {
+    reply = write_ack(address, request.data() + kPayloadOffset + 2, length - 2);
+  } else {
+    return {};
+  }
+  if (behaviour_.bad_checksum) reply.back() ^= 0x5A;
+  if (behaviour_.short_reply) reply.pop_back();
+  return reply;
+}
+
+Bytes SimBoard::read_reply(int address, int count) const {
+  Bytes reply = frame_templates().read_cmd;
+  reply.back() = static_cast<std::uint8_t>(count);
+  // Addresses wrap inside the 256-byte EEPROM.
+  for (int i = 0; i < count; ++i) reply.push_back(eeprom_[static_cast<std::size_t>((address + i) % 256)]);
+  reply.insert(reply.end(), {0, 0});
+  seal(reply);
+  return reply;
+}
+
+Bytes SimBoard::write_ack(int address, const std::uint8_t* data, int count) {
+  for (int i = 0; i < count; ++i) eeprom_[static_cast<std::size_t>((address + i) % 256)] = data[i];
+  Bytes ack = frame_templates().wri_ack;
+  if (behaviour_.wrong_ack) {
+    ack[kPayloadOffset] = kNak;
+    seal(ack);
+  }
+  return ack;
+}
+
+}  // namespace ktx37

@@ -1,0 +1,57 @@
+#pragma once
+// The programming board as the simulator plays it: it picks request frames out of the
+// bytes it receives and answers the probe, read and write requests from its 256-byte pager
+// EEPROM, well or badly as asked.
+
+#include <cstdint>
+#include <optional>
+
+#include "link/frames.h"
+#include "table/table.h"
+
+namespace ktx37 {
+
+// How the board misbehaves.
+struct BoardBehaviour {
+  bool silent = false;        // never answers
+  int delay_ms = 0;           // waits this long before each answer
+  bool bad_checksum = false;  // every answer ends with a wrong checksum byte
+  bool short_reply = false;   // every answer lacks its last byte
+  bool wrong_ack = false;     // writes are acknowledged with NAK instead of ACK
+  int hangup_after = -1;      // hangs up after answering this many frames (-1: never)
+};
+
+// Collects received bytes into whole request frames. Bytes that cannot start a frame head
+// are dropped, so the board finds the next frame after garbage.
+class FrameSplitter {
+ public:
+  // Takes one byte; returns the frame that it completes, if any.
+  std::optional<Bytes> push(std::uint8_t byte);
+  bool empty() const { return pending_.empty(); }
+
+ private:
+  void resync();
+  Bytes pending_;
+};
+
+class SimBoard {
+ public:
+  explicit SimBoard(const Table& eeprom, BoardBehaviour behaviour = {})
+      : eeprom_(eeprom), behaviour_(behaviour) {}
+
+  // The answer to one request, shaped by the behaviour; empty when the board stays quiet
+  // (a silent board, a request with a wrong checksum, or one it does not know).
+  Bytes answer(const Bytes& request);
+
+  const Table& eeprom() const { return eeprom_; }
+  const BoardBehaviour& behaviour() const { return behaviour_; }
+
+ private:
+  Bytes read_reply(int address, int count) const;
+  Bytes write_ack(int address, const std::uint8_t* data, int count);
+
+  Table eeprom_;
+  BoardBehaviour behaviour_;
+};
+
+}  // namespace ktx37

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "ui/form1.h"
+#include "ui/form2/pager_command.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_messenger.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
   ktx37::Form1 form(messenger, chooser);
   messenger.set_parent(&form);
   chooser.set_parent(&form);
+  form.set_board_probe([&] { ktx37::probe_board_at_startup(&form, messenger); });
+  form.set_pager_runner([&](int pgm_mode) { ktx37::run_pager_command(&form, pgm_mode, form, messenger); });
   form.load(QCoreApplication::applicationDirPath());
   // Centred when restored, maximised at start.
   if (const QScreen* screen = form.screen()) {

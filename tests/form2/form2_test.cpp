@@ -1,0 +1,214 @@
+// The programming dialog over fake ports and a fake clock: it runs its command when it
+// becomes active and closes itself, stays open for series writing, and refuses to close
+// while a run is in progress.
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "link/program_session.h"
+#include "link/qt/qt_link_kit.h"
+#include "sim/pty_board.h"
+#include "pager/capcode.h"
+#include "tests/link/fake_link.h"
+#include "ui/form2/form2.h"
+#include "ui/form2/pager_command.h"
+
+using namespace ktx37;
+using namespace ktx37::test;
+
+namespace {
+
+class FakeMessenger : public Messenger {
+ public:
+  void tell(const QString& text, MsgIcon icon) override { told.append({text, icon}); }
+  bool ask_ok_cancel(const QString&, MsgIcon) override { return true; }
+  bool ask_yes_no(const QString&, MsgIcon) override { return true; }
+  QStringList texts() const {
+    QStringList t;
+    for (const auto& [text, icon] : told) t << text;
+    return t;
+  }
+  QList<QPair<QString, MsgIcon>> told;
+};
+
+// A fake link with a simulated board on port 1, handed out once per dialog.
+struct FakeBoardSide {
+  explicit FakeBoardSide(const Table& pager) : board(std::make_shared<SimBoard>(pager)) {}
+
+  LinkFactory factory() {
+    return [this] {
+      auto clock = std::make_unique<FakeClock>();
+      auto port = std::make_unique<FakePort>(*clock);
+      if (present) port->attach(1, board_line(board));
+      auto pump = std::make_unique<FakePump>(*clock, *port);
+      pump->on_events = [this] {
+        if (on_events) on_events();
+      };
+      return LinkKit{std::move(port), std::move(clock), std::move(pump)};
+    };
+  }
+
+  std::shared_ptr<SimBoard> board;
+  bool present = true;
+  std::function<void()> on_events;
+};
+
+// Runs `step` on the modal dialog once it is up.
+void when_dialog_up(std::function<void(Form2&)> step) {
+  QTimer::singleShot(0, [step] {
+    auto* dialog = dynamic_cast<Form2*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    step(*dialog);
+  });
+}
+
+}  // namespace
+
+class Form2Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void designState();
+  void readClosesItselfAndHandsTheTableOver();
+  void progressBarEndsFull();
+  void seriesWritingWaitsForTheButtons();
+  void closingIsRefusedWhileARunIsInProgress();
+  void startupProbeWithoutBoardOnlyWarns();
+  void verifyOverAPseudoTerminal();
+};
+
+void Form2Test::designState() {
+  FakeBoardSide side(blank_table());
+  FakeMessenger messenger;
+  Form2 dialog(nullptr, messenger, side.factory()());
+  QCOMPARE(dialog.windowTitle(), QString("Pager Program"));
+  QCOMPARE(dialog.size(), QSize(347, 265));
+  auto* bar = dialog.findChild<QProgressBar*>("PB1");
+  QVERIFY(bar);
+  QCOMPARE(bar->maximum(), 256);
+  QCOMPARE(bar->value(), 0);
+  QCOMPARE(bar->geometry(), QRect(39, 113, 272, 21));
+  auto* label = dialog.findChild<QLabel*>("Label1");
+  QVERIFY(label && label->text().isEmpty() && label->font().bold() && label->font().pointSize() == 18);
+  for (const char* name : {"lblAuto1", "lblAuto2"}) {
+    auto* auto_label = dialog.findChild<QLabel*>(name);
+    QVERIFY(auto_label && auto_label->isHidden());
+  }
+  QCOMPARE(dialog.findChild<QLabel*>("lblAuto1")->text(), QString(" 1st capcode : "));
+  QCOMPARE(dialog.findChild<QLabel*>("lblAuto2")->text(), QString(" 2nd capcode : "));
+  QCOMPARE(dialog.findChild<QPushButton*>("cmdWrite")->text(), QString("Write"));
+  QCOMPARE(dialog.findChild<QPushButton*>("cmdExit")->text(), QString("Exit"));
+  QVERIFY(dialog.findChild<QPushButton*>("cmdWrite")->isHidden());
+  QVERIFY(dialog.findChild<QPushButton*>("cmdExit")->isHidden());
+}
+
+void Form2Test::readClosesItselfAndHandsTheTableOver() {
+  FakeBoardSide side(patterned_table());
+  FakeMessenger messenger;
+  FakeHost host(blank_table());
+  QWidget main_window;
+  run_pager_command(&main_window, 0, host, messenger, side.factory());
+  QCOMPARE(host.reads_taken, 1);
+  QVERIFY(host.table == patterned_table());
+  QVERIFY(messenger.told.isEmpty());
+  QVERIFY(!QApplication::activeModalWidget());
+}
+
+void Form2Test::progressBarEndsFull() {
+  FakeBoardSide side(patterned_table());
+  FakeMessenger messenger;
+  FakeHost host(patterned_table());
+  Form2 dialog(nullptr, messenger, side.factory()());
+  dialog.set_command(PagerMode::Verify, host);
+  dialog.exec();
+  QCOMPARE(dialog.outcome(), std::optional<RunOutcome>(RunOutcome::Done));
+  auto* bar = dialog.findChild<QProgressBar*>("PB1");
+  QCOMPARE(bar->maximum(), 255);
+  QCOMPARE(bar->value(), bar->maximum());
+  QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), QString("Verifying Now....."));
+  QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
+}
+
+void Form2Test::seriesWritingWaitsForTheButtons() {
+  FakeBoardSide side(blank_table());
+  FakeMessenger messenger;
+  Table working = patterned_table();
+  put_capcode(working, 0, 1000);
+  put_capcode(working, 1, 2000);
+  FakeHost host(working);
+  host.inc1 = host.inc2 = true;
+  host.step = 8;
+
+  QStringList first_captions;
+  bool stayed_open = false;
+  when_dialog_up([&](Form2& dialog) {
+    QTRY_VERIFY(dialog.outcome().has_value());
+    QCOMPARE(*dialog.outcome(), RunOutcome::SeriesWriting);
+    auto* write = dialog.findChild<QPushButton*>("cmdWrite");
+    auto* exit = dialog.findChild<QPushButton*>("cmdExit");
+    QVERIFY(write->isVisible() && exit->isVisible());
+    QVERIFY(dialog.findChild<QLabel*>("lblAuto1")->isVisible());
+    QTest::mouseClick(write, Qt::LeftButton);
+    first_captions << dialog.findChild<QLabel*>("lblAuto1")->text() << dialog.findChild<QLabel*>("lblAuto2")->text();
+    QVERIFY(write->isEnabled() && exit->isEnabled());
+    stayed_open = dialog.isVisible();
+    QTest::mouseClick(exit, Qt::LeftButton);
+  });
+  run_pager_command(nullptr, 1, host, messenger, side.factory());
+
+  QVERIFY(stayed_open);
+  QCOMPARE(first_captions, (QStringList{" 1st capcode : 0001000", " 2nd capcode : 0002000"}));
+  QCOMPARE(read_capcode(side.board->eeprom(), 0), 1000u);
+  QCOMPARE(host.boxes[0], std::string("1008"));
+  QCOMPARE(host.boxes[1], std::string("2001"));
+  QVERIFY(messenger.told.isEmpty());
+}
+
+void Form2Test::closingIsRefusedWhileARunIsInProgress() {
+  FakeBoardSide side(patterned_table());
+  FakeMessenger messenger;
+  FakeHost host(patterned_table());
+  int refused = 0;
+  side.on_events = [&] {
+    auto* dialog = dynamic_cast<Form2*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->busy()) return;
+    dialog->close();
+    dialog->reject();
+    refused += dialog->isVisible() ? 1 : 0;
+  };
+  run_pager_command(nullptr, 2, host, messenger, side.factory());
+  QVERIFY(refused > 0);
+  QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});  // the run went to its end
+}
+
+void Form2Test::startupProbeWithoutBoardOnlyWarns() {
+  FakeBoardSide side(blank_table());
+  side.present = false;
+  FakeMessenger messenger;
+  QVERIFY(!probe_board_at_startup(nullptr, messenger, side.factory()));
+  QCOMPARE(messenger.told.size(), 1);
+  QCOMPARE(messenger.told[0].first, QString("The Board is not responding!"));
+  QCOMPARE(messenger.told[0].second, MsgIcon::Exclamation);
+
+  FakeBoardSide with_board(blank_table());
+  QVERIFY(probe_board_at_startup(nullptr, messenger, with_board.factory()));
+  QCOMPARE(messenger.told.size(), 1);
+}
+
+void Form2Test::verifyOverAPseudoTerminal() {
+  // The real port, clock and event pump inside the dialog's own event loop.
+  PtyBoard board(patterned_table(), {});
+  board.start();
+  FakeMessenger messenger;
+  FakeHost host(patterned_table());
+  const std::string device = board.device();
+  run_pager_command(nullptr, 2, host, messenger, [device] { return make_qt_link_kit({device}); });
+  QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
+}
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"

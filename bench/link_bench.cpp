@@ -1,0 +1,120 @@
+// link_bench: probe, read, write and verify against the simulated board on a pseudo-terminal,
+// each timed against the protocol's floor: its fixed waits and the bytes on the line at 9600
+// baud, overlapped where the protocol overlaps them (a read's 3 ms waits run while the reply
+// is on the line; a write's acknowledgement wait begins after its 3 ms waits).
+// Targets: wall time within 5% of the floor, CPU time under 5% of the wall time.
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <sys/resource.h>
+
+#include "link/board_link.h"
+#include "link/qt/qt_link_kit.h"
+#include "sim/pty_board.h"
+
+namespace {
+
+using namespace ktx37;
+using Ms = std::chrono::duration<double, std::milli>;
+
+class SilentView : public RunView {
+ public:
+  void set_status(const std::string&) override {}
+  void set_progress_max(int) override {}
+  void set_progress_value(int) override {}
+  void set_progress_colour(ProgressColour) override {}
+  void tell(const std::string& text, Notice) override { told = text; }
+  std::string told;
+};
+
+Ms line(int bytes) { return Ms(bytes * 10.0 / 9.6); }  // 10 bits a byte at 9600 baud
+Ms fixed(Micros d) { return std::chrono::duration_cast<Ms>(d); }
+
+// The floors of the four runs over the whole table.
+Ms probe_floor() { return line(18 + 15); }
+Ms read_floor() { return 2 * std::max(128 * Ms(kByteWaitMs), line(18 + 143)); }
+Ms write_floor() { return 32 * (std::max(8 * Ms(kByteWaitMs), line(25 + 16)) + fixed(kChunkPause)); }
+Ms verify_floor() { return read_floor() + fixed(kVerifyPause); }
+
+Ms thread_cpu() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return Ms(ts.tv_sec * 1e3 + ts.tv_nsec / 1e6);
+}
+
+Ms process_cpu() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  const auto ms = [](const timeval& tv) { return tv.tv_sec * 1e3 + tv.tv_usec / 1e3; };
+  return Ms(ms(use.ru_utime) + ms(use.ru_stime));
+}
+
+struct Sample {
+  Ms wall{0}, cpu{0}, all_cpu{0};
+  bool ok = true;
+};
+
+Sample measure(const std::function<bool()>& run) {
+  const auto wall0 = std::chrono::steady_clock::now();
+  const Ms cpu0 = thread_cpu(), all0 = process_cpu();
+  Sample s;
+  s.ok = run();
+  s.wall = std::chrono::steady_clock::now() - wall0;
+  s.cpu = thread_cpu() - cpu0;
+  s.all_cpu = process_cpu() - all0;
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+
+  Table pager{};
+  for (std::size_t i = 0; i < pager.size(); ++i) pager[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  PtyBoard board(pager, {});
+  board.start();
+  LinkKit kit = make_qt_link_kit({board.device()});
+  SilentView view;
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view);
+  Table scratch{};
+
+  struct Run {
+    const char* name;
+    Ms floor;
+    std::function<bool()> body;
+  };
+  const Run runs[] = {
+      {"probe", probe_floor(), [&] { return link.where_board(); }},
+      {"read", read_floor(), [&] { return link.eep_readall(scratch, 0, 255); }},
+      {"write", write_floor(), [&] { return link.tbl_writeall(pager, 0, 255); }},
+      {"verify", verify_floor(), [&] { return link.verify(pager); }},
+  };
+
+  std::printf("%-7s %10s %10s %8s %11s %8s %13s\n", "run", "floor ms", "wall ms", "wall/fl", "cpu ms", "cpu/wall",
+              "cpu+sim ms");
+  bool all_ok = true;
+  for (const Run& run : runs) {
+    Sample total;
+    for (int i = 0; i < rounds; ++i) {
+      const Sample s = measure(run.body);
+      total.wall += s.wall;
+      total.cpu += s.cpu;
+      total.all_cpu += s.all_cpu;
+      total.ok = total.ok && s.ok;
+    }
+    const double n = rounds;
+    std::printf("%-7s %10.1f %10.1f %8.3f %11.2f %7.2f%% %13.2f%s\n", run.name, run.floor.count(),
+                total.wall.count() / n, total.wall.count() / n / run.floor.count(), total.cpu.count() / n,
+                100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n,
+                total.ok ? "" : "  FAILED");
+    all_ok = all_ok && total.ok;
+  }
+  std::printf("(mean of %d rounds; cpu: the link's thread; cpu+sim: the whole process)\n", rounds);
+  return all_ok ? 0 : 1;
+}

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -89,6 +90,9 @@ bool PtyBoard::send_paced(const Bytes& reply, int stop_fd) {
 }
 
 void PtyBoard::serve(int stop_fd) {
+  // A board's UART keeps the line rate to the bit; the default 50 us timer slack would add up
+  // over the bytes of a reply.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
   FrameSplitter splitter;
   TimePoint line_free = std::chrono::steady_clock::now();  // when the incoming line is idle
   std::vector<std::uint8_t> buffer(512);

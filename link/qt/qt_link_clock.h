@@ -10,6 +10,7 @@ class QtSerialPort;
 
 class SteadyClock : public Clock {
  public:
+  SteadyClock();  // also makes this thread's sleeps precise
   Micros now() override;
   void sleep(Micros duration) override;
 };

@@ -14,6 +14,11 @@
 
 namespace ktx37 {
 
+namespace {
+// A sign on its own is a number still being typed ("-5" begins with "-"): not yet checked.
+bool only_a_sign(const QString& text) { return text == QLatin1String("-") || text == QLatin1String("+"); }
+}  // namespace
+
 void Form1::connect_capcodes() {
   for (int slot = 0; slot < static_cast<int>(code_.txtAddr.size()); ++slot) {
     QLineEdit* box = code_.txtAddr[slot];
@@ -42,6 +47,7 @@ void Form1::read_capcode() {
 // Every key release checks the box and stores it at once, so the table follows the typing.
 void Form1::capcode_key_up(int slot) {
   QLineEdit* box = code_.txtAddr[slot];
+  if (only_a_sign(box->text())) return;
   const bool derive = slot == 0 && code_.chkAutoCalcG->isChecked();
   const CapcodeVerdict verdict = check_capcode_entry(box->text().toStdString(), slot, derive);
   switch (verdict.check) {

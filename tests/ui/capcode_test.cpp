@@ -88,6 +88,16 @@ class CapcodeTest : public QObject {
     QCOMPARE(read_capcode(f.tbl(), 0), 12u);
   }
 
+  void typingANegativeCapcodeIsRefusedAsOutOfRange() {
+    FormFixture f;
+    f.start();
+    f.type(f.addr(1), QStringLiteral("-5"));  // the sign alone is no entry yet
+    QCOMPARE(f.messenger.texts(), QStringList{kRange});
+    QCOMPARE(f.addr(1)->text(), QStringLiteral("1234567"));
+    QVERIFY(f.addr(1)->hasFocus());
+    QCOMPARE(read_capcode(f.tbl(), 1), 1234567u);
+  }
+
   void aDisabledCapcodeStillTakesItsNumberButNotItsEnableBit() {
     FormFixture f;
     f.start();

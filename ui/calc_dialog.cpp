@@ -65,8 +65,8 @@ CalcDialog::CalcDialog(Messenger& messenger, const QString& first_capcode, int a
   bold.setBold(true);
   calc->setFont(bold);
 
-  auto* apply_button = button(this, "Command2", "Apply", {1860, 1770, 975, 360});
-  auto* cancel_button = button(this, "Command3", "Cancel", {3510, 1770, 975, 360});
+  auto* apply_button = button(this, "Command2", "Apply", {1860, 1770, 975, 345});
+  auto* cancel_button = button(this, "Command3", "Cancel", {3510, 1785, 975, 345});
 
   txt_addr_->setText(first_capcode);
   txt_result_->setText(first_capcode);

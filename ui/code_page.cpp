@@ -12,29 +12,13 @@ namespace ktx37 {
 
 namespace {
 
-QCheckBox* add_bound_check(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
-                           const QString& text, const Twips& at) {
-  auto* box = add_check(list, parent, indexed("chkCtl", index), text, at);
-  box->setProperty(kTagProperty, QString::fromLatin1(binding_tag("chkCtl", index)));
-  bound.chk[index] = box;
-  return box;
-}
-
-QComboBox* add_bound_list(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
-                          const QStringList& items, const Twips& at) {
-  auto* combo = add_list(list, parent, indexed("cboCtl", index), items, at);
-  combo->setProperty(kTagProperty, QString::fromLatin1(binding_tag("cboCtl", index)));
-  bound.cbo[index] = combo;
-  return combo;
-}
-
 void build_frequency_frame(CodePage& p, ControlList& list) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame4"), QStringLiteral("Frequency"), {435, 135, 8016, 1110});
-  add_label(list, frame, QStringLiteral("lblRange"), QStringLiteral("Range Of Frequency"), {240, 330, 2000, 255});
+  add_label(list, frame, QStringLiteral("lblRange"), QStringLiteral("Range Of Frequency"), {240, 330, 2030, 255});
   QStringList bands;
   for (int b = 0; b < kBandCount; ++b) bands << QString::fromLatin1(band_text(b));
   p.cboDefault = add_list(list, frame, QStringLiteral("cboDefault"), bands, {2280, 285, 2100, 345});
-  add_label(list, frame, QStringLiteral("lblFreq"), QStringLiteral("Frequency Of Pager"), {4500, 330, 1980, 255});
+  add_label(list, frame, QStringLiteral("lblFreq"), QStringLiteral("Frequency Of Pager"), {4430, 330, 2040, 255});
   p.txtFreq = add_box(list, frame, QStringLiteral("txtFreq"), 8, {6480, 285, 1100, 330});
   p.txtFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   p.txtFreq->setText(QStringLiteral("15300000"));
@@ -52,13 +36,14 @@ void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
   static constexpr int kBoxTop[4] = {240, 665, 1090, 1515};
   for (int i = 0; i < 4; ++i) {
     const QString ordinal = QString::fromLatin1(kOrdinal[i]);
+    const int label_left = i == 3 ? 270 : 252;
     auto* label = add_label(list, frame, indexed("Label1", 4 + i), ordinal + QStringLiteral(" Decimal Address"),
-                            {i == 3 ? 270 : 252, kLabelTop[i], 2100, 255});
+                            {label_left, kLabelTop[i], 2392 - label_left, 255});  // up to the box
     label->setToolTip(QStringLiteral("Please input ") + ordinal +
                       QStringLiteral(" Capcode( 7 Dec digits between 8 and 2097151 )"));
     p.txtAddr[i] = add_box(list, frame, indexed("txtAddr", i), 7, {2400, kBoxTop[i], 1032, 330});
     auto* enable = add_bound_check(list, frame, bound, row_enable(i), ordinal + QStringLiteral(" Capcode Enable"),
-                                   {3550, kBoxTop[i] + 33, 2350, 264});
+                                   {3550, kBoxTop[i] + 33, 2380, 264});
     enable->setToolTip(QStringLiteral("Enable or disable the ") + ordinal + QStringLiteral(" Capcode( address )"));
   }
   bound.chk[row_enable(0)]->setEnabled(false);  // changeable only after Write Mode -> Modify Mode
@@ -69,7 +54,7 @@ void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
   sans.setPointSizeF(8.25);
   p.Command1->setFont(sans);
   p.chkAutoCalcG = add_check(list, frame, QStringLiteral("chkAutoCalcG"), QStringLiteral("From 1st Capcode"),
-                             {6000, 724, 1950, 255});
+                             {5940, 724, 2040, 255});
   p.chkAutoCalcG->setFont(QFont(QStringLiteral("Tahoma"), 9));
 }
 
@@ -82,18 +67,18 @@ void build_status_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
                       {QStringLiteral("Disable"), QStringLiteral("60 sec"), QStringLiteral("120 sec"),
                        QStringLiteral("5 min"), QStringLiteral("10 min")},
                       {2600, 285, 1400, 345});
-  add_label(list, frame, QStringLiteral("lblSLC"), QStringLiteral("Sequential Lock Gap"), {4250, 330, 2250, 255})
+  add_label(list, frame, QStringLiteral("lblSLC"), QStringLiteral("Sequential Lock Gap"), {4200, 330, 2340, 255})
       ->setToolTip(QStringLiteral("The pager ignores duplicate transmissions that occur within the selected time period"));
   p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"),
                       {QStringLiteral("Disable"), QStringLiteral("30 sec"), QStringLiteral("60 sec"),
                        QStringLiteral("120 sec"), QStringLiteral("240 sec")},
                       {6550, 285, 1300, 345});
-  add_label(list, frame, QStringLiteral("lblLowBattery"), QStringLiteral("Low Battery Alter Gap"), {240, 750, 2300, 255})
+  add_label(list, frame, QStringLiteral("lblLowBattery"), QStringLiteral("Low Battery Alter Gap"), {240, 750, 2350, 255})
       ->setToolTip(QStringLiteral("The pager emits an alert when it enters a low-battery contion for the selected time"));
   add_bound_list(list, frame, bound, 1,
                  {QStringLiteral("Disable"), QStringLiteral("120 sec"), QStringLiteral("10 min"), QStringLiteral("60 min")},
                  {2600, 705, 1400, 345});
-  add_label(list, frame, QStringLiteral("lblPolarity"), QStringLiteral("Pager Signal Polarity"), {4250, 750, 2250, 255});
+  add_label(list, frame, QStringLiteral("lblPolarity"), QStringLiteral("Pager Signal Polarity"), {4200, 750, 2340, 255});
   add_bound_list(list, frame, bound, 6, {QStringLiteral("Normal"), QStringLiteral("Invert")}, {6550, 705, 1300, 345});
   add_bound_check(list, frame, bound, 5, QStringLiteral("Air Command For Power OFF"), {240, 1140, 3300, 264})
       ->setToolTip(QStringLiteral("Enable to use air command to disable to receive message"));
@@ -103,21 +88,21 @@ void build_increase_frame(CodePage& p, ControlList& list) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame5"), QStringLiteral("Auto Increase After Write"),
                           {435, 5460, 8016, 690});
   p.optAuto1 = add_check(list, frame, QStringLiteral("optAuto1"), QStringLiteral("1st Capcode Auto Increase"),
-                         {150, 255, 3060, 264});
+                         {90, 255, 3140, 264});
   p.optAuto1->setToolTip(QStringLiteral("1st capcode always increments by one after writed"));
   p.cboIncrease = add_list(list, frame, QStringLiteral("cboIncrease"), {QStringLiteral("1"), QStringLiteral("8")},
                            {3240, 210, 630, 345});
   p.optAuto2 = add_check(list, frame, QStringLiteral("optAuto2"), QStringLiteral("2rd Capcode Auto Increase"),
-                         {4785, 255, 3060, 264});
+                         {4785, 255, 3150, 264});
   p.optAuto2->setToolTip(QStringLiteral("2nd capcode always increments by one after writed"));
 }
 
 void build_pll_row(CodePage& p, ControlList& list) {
   auto* row = add_control<QWidget>(list, p.page, QStringLiteral("picPLL"), {375, 6315, 6045, 288});
-  add_label(list, row, QStringLiteral("lblPLLRCaption"), QStringLiteral("PLL-R(BASE):"), {0, 15, 1300, 255});
-  p.lblPLLR = add_label(list, row, QStringLiteral("lblPLLR"), QString(), {1300, 15, 750, 255});
-  add_label(list, row, QStringLiteral("lblPLLNCaption"), QStringLiteral("PLL-N(RFHX):"), {2100, 15, 1300, 255});
-  p.lblPLLN = add_label(list, row, QStringLiteral("lblPLLN"), QString(), {3400, 15, 750, 255});
+  add_label(list, row, QStringLiteral("lblPLLRCaption"), QStringLiteral("PLL-R(BASE):"), {0, 15, 1360, 255});
+  p.lblPLLR = add_label(list, row, QStringLiteral("lblPLLR"), QString(), {1360, 15, 700, 255});
+  add_label(list, row, QStringLiteral("lblPLLNCaption"), QStringLiteral("PLL-N(RFHX):"), {2100, 15, 1360, 255});
+  p.lblPLLN = add_label(list, row, QStringLiteral("lblPLLN"), QString(), {3460, 15, 700, 255});
   add_label(list, row, QStringLiteral("lblINCDCaption"), QStringLiteral("INCD:"), {4200, 15, 550, 255});
   p.lblINCD = add_label(list, row, QStringLiteral("lblINCD"), QString(), {4750, 15, 380, 255});
   add_label(list, row, QStringLiteral("lblMUTLCaption"), QStringLiteral("MUTL:"), {5150, 15, 550, 255});
@@ -125,14 +110,14 @@ void build_pll_row(CodePage& p, ControlList& list) {
 }
 
 void build_channel_row(CodePage& p, ControlList& list) {
-  auto* row = add_control<QWidget>(list, p.page, QStringLiteral("picChannel"), {6600, 6270, 2070, 420});
-  add_label(list, row, QStringLiteral("lblChannelCaption"), QStringLiteral("Channel:"), {0, 75, 880, 255});
-  p.lblCHANNEL = add_label(list, row, QStringLiteral("lblCHANNEL"), QString(), {900, 75, 1170, 255});
+  auto* row = add_control<QWidget>(list, p.page, QStringLiteral("picChannel"), {6600, 6270, 2160, 420});
+  add_label(list, row, QStringLiteral("lblChannelCaption"), QStringLiteral("Channel:"), {0, 75, 900, 255});
+  p.lblCHANNEL = add_label(list, row, QStringLiteral("lblCHANNEL"), QString(), {910, 75, 1250, 255});
   // The two spacing lists share one place over lblCHANNEL; the one in front is the one in use.
   p.cboChannel = add_list(list, row, QStringLiteral("cboChannel"), {QStringLiteral("1.25KHz"), QStringLiteral("6.25KHz")},
-                          {900, 30, 1170, 345});
+                          {910, 30, 1250, 345});
   p.Combo1 = add_list(list, row, QStringLiteral("Combo1"),
-                      {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("Auto")}, {900, 30, 1170, 345});
+                      {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("Auto")}, {910, 30, 1250, 345});
   p.Combo1->hide();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "ui/bound_widgets.h"
 #include "ui/control_list.h"
 
 namespace ktx37 {
@@ -21,46 +22,64 @@ W* add_control(ControlList& list, QWidget* parent, const QString& name, const Tw
   return w;
 }
 
+// The same, then `setup` gives the control its caption, items or limit.
+template <class W, class Setup>
+W* add_control(ControlList& list, QWidget* parent, const QString& name, const Twips& at, Setup setup) {
+  W* w = add_control<W>(list, parent, name, at);
+  setup(*w);
+  return w;
+}
+
 inline QLabel* add_label(ControlList& list, QWidget* parent, const QString& name, const QString& text,
                          const Twips& at) {
-  auto* l = add_control<QLabel>(list, parent, name, at);
-  l->setText(text);
-  return l;
+  return add_control<QLabel>(list, parent, name, at, [&](QLabel& l) { l.setText(text); });
 }
 
 inline QCheckBox* add_check(ControlList& list, QWidget* parent, const QString& name, const QString& text,
                             const Twips& at) {
-  auto* c = add_control<QCheckBox>(list, parent, name, at);
-  c->setText(text);
-  return c;
+  return add_control<QCheckBox>(list, parent, name, at, [&](QCheckBox& c) { c.setText(text); });
 }
 
 // A drop-down list with fixed items and, as at design, no item selected.
 inline QComboBox* add_list(ControlList& list, QWidget* parent, const QString& name, const QStringList& items,
                            const Twips& at) {
-  auto* c = add_control<QComboBox>(list, parent, name, at);
-  c->addItems(items);
-  c->setCurrentIndex(-1);
-  return c;
+  return add_control<QComboBox>(list, parent, name, at, [&](QComboBox& c) {
+    c.addItems(items);
+    c.setCurrentIndex(-1);
+  });
 }
 
 inline QLineEdit* add_box(ControlList& list, QWidget* parent, const QString& name, int max_length,
                           const Twips& at) {
-  auto* b = add_control<QLineEdit>(list, parent, name, at);
-  b->setMaxLength(max_length);
-  return b;
+  return add_control<QLineEdit>(list, parent, name, at, [&](QLineEdit& b) { b.setMaxLength(max_length); });
 }
 
 // A group frame; "&&" in a caption shows as one "&".
 inline QGroupBox* add_frame(ControlList& list, QWidget* parent, const QString& name, const QString& title,
                             const Twips& at) {
-  auto* g = add_control<QGroupBox>(list, parent, name, at);
-  g->setTitle(title);
-  return g;
+  return add_control<QGroupBox>(list, parent, name, at, [&](QGroupBox& g) { g.setTitle(title); });
 }
 
 inline QString indexed(const char* array, int index) {
   return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(index);
+}
+
+// A member of the control array chkCtl or cboCtl: it carries its binding Tag and joins the array.
+template <class W>
+W* join_bound_array(W* control, const char* array, int index, std::map<int, W*>& members) {
+  control->setProperty(kTagProperty, QString::fromLatin1(binding_tag(array, index)));
+  members[index] = control;
+  return control;
+}
+
+inline QCheckBox* add_bound_check(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
+                                  const QString& text, const Twips& at) {
+  return join_bound_array(add_check(list, parent, indexed("chkCtl", index), text, at), "chkCtl", index, bound.chk);
+}
+
+inline QComboBox* add_bound_list(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
+                                 const QStringList& items, const Twips& at) {
+  return join_bound_array(add_list(list, parent, indexed("cboCtl", index), items, at), "cboCtl", index, bound.cbo);
 }
 
 }  // namespace ktx37

@@ -83,6 +83,9 @@ class Form1 : public QMainWindow, public PagerHost {
   void set_write_mode_controls(bool write);
   void show_page(bool music);
   bool is_menu_shortcut(const QKeyEvent* key) const;
+  // Lets pending events run once; true when the frequency box has just refused its entry, which
+  // the operator has seen: the refusal is then cleared and the calling command stops.
+  bool frequency_vetoes_command();
 
   // form1_binding.cpp: the bound check boxes and lists, the status lists and init_ctl.
   void connect_binding();

@@ -1,7 +1,6 @@
 // The File menu's Open, Save and Save As, and the file name in the caption.
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,11 +22,7 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
 void Form1::open_table() {
-  QCoreApplication::processEvents();
-  if (state_.freq_invalid) {  // the operator has seen the frequency warning
-    state_.freq_invalid = false;
-    return;
-  }
+  if (frequency_vetoes_command()) return;
   QString path = state_.tbl_path;
   if (!state_.direct_path) {
     picTabBack_->setFocus();
@@ -76,11 +71,7 @@ void Form1::save_table() {
 }
 
 void Form1::save_table_as() {
-  QCoreApplication::processEvents();
-  if (state_.freq_invalid) {
-    state_.freq_invalid = false;
-    return;
-  }
+  if (frequency_vetoes_command()) return;
   QString path = state_.tbl_path;
   if (!state_.direct_path) {
     picTabBack_->setFocus();

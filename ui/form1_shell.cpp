@@ -66,7 +66,7 @@ void Form1::build_shell() {
   Label5_ = add_flat_tab(controls_, picTabBack_, "Label5", "Music and Tone", {2400, 72, 2040, 270});
   EMoptCode_ = add_page_button(controls_, picTabBack_, "EMoptCode", "Code and Features", {288, 72, 2040, 270});
   EMoptPhrase_ = add_page_button(controls_, picTabBack_, "EMoptPhrase", "Music and Tone", {2400, 72, 2040, 270});
-  ModifyOpt_ = add_mode_button(controls_, picTabBack_, "ModifyOpt", "Modify Mode", {6060, 90, 1560, 240});
+  ModifyOpt_ = add_mode_button(controls_, picTabBack_, "ModifyOpt", "Modify Mode", {6000, 90, 1620, 240});
   WriteOpt_ = add_mode_button(controls_, picTabBack_, "WriteOpt", "Write Mode", {7680, 90, 1560, 240});
   ModifyOpt_->setChecked(true);
 
@@ -132,15 +132,18 @@ void Form1::show_page(bool music) {
   music_in_front_ = music;
 }
 
+bool Form1::frequency_vetoes_command() {
+  QCoreApplication::processEvents();
+  if (!state_.freq_invalid) return false;
+  state_.freq_invalid = false;
+  return true;
+}
+
 void Form1::pager_command(int pgm_mode) {
   // Leaving an edit box runs its check now; a refused frequency vetoes this command.
   picTabBack_->setFocus();
   state_.pgm_mode = pgm_mode;
-  QCoreApplication::processEvents();
-  if (state_.freq_invalid) {
-    state_.freq_invalid = false;
-    return;
-  }
+  if (frequency_vetoes_command()) return;
   if (pager_runner_) pager_runner_(pgm_mode);
 }
 

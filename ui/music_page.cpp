@@ -19,11 +19,22 @@ constexpr int kBoxHeight = 330;
 constexpr int kCheckHeight = 264;
 constexpr int kLabelHeight = 255;
 
+// One alert's first row: the caption and the chkCtl indices of "Vibrate", "Beep" and "Flash", and
+// its cboMusicType.
+struct AlertRow {
+  const char* label_name;
+  const char* caption;
+  int vibrate;
+  int beep;
+  int flash;
+  int music_list;
+};
+
 class MusicPageBuilder {
  public:
   MusicPageBuilder(ControlList& list, BoundWidgets& bound, MusicPage& page) : list_(list), bound_(bound), p_(page) {}
 
-  void row_label(QWidget* frame, const char* name, const char* text, int left, int top, int width = 1150) {
+  void row_label(QWidget* frame, const char* name, const char* text, int left, int top, int width = 1160) {
     auto* l = add_label(list_, frame, QString::fromLatin1(name), QString::fromLatin1(text), {left, top, width, kLabelHeight});
     QFont arial(QStringLiteral("Arial"), 9);
     l->setFont(arial);
@@ -33,14 +44,20 @@ class MusicPageBuilder {
   }
 
   QCheckBox* check(QWidget* frame, int index, const char* text, int left, int top, int width = 1300) {
-    auto* box = add_check(list_, frame, indexed("chkCtl", index), QString::fromLatin1(text), {left, top, width, kCheckHeight});
-    box->setProperty(kTagProperty, QString::fromLatin1(binding_tag("chkCtl", index)));
-    bound_.chk[index] = box;
-    return box;
+    return add_bound_check(list_, frame, bound_, index, QString::fromLatin1(text), {left, top, width, kCheckHeight});
+  }
+
+  // The first row of an alert: its purple caption, "Vibrate", "Beep" and "Flash", and its music type.
+  void alert_row(QWidget* frame, const AlertRow& row, int top, int check_left, int music_left, int music_top) {
+    row_label(frame, row.label_name, row.caption, 90, top + 15);
+    check(frame, row.vibrate, "Vibrate", check_left, top);
+    check(frame, row.beep, "Beep", check_left + 2385, top, 1100);
+    check(frame, row.flash, "Flash", check_left + 3525, top, 1100);
+    music_type(frame, row.music_list, 6000, music_left, music_top);
   }
 
   void music_type(QWidget* frame, int n, int label_left, int left, int top) {
-    add_label(list_, frame, indexed("lblMusicType", n), QStringLiteral("Music Type"), {label_left, top + 60, 1100, kLabelHeight});
+    add_label(list_, frame, indexed("lblMusicType", n), QStringLiteral("Music Type"), {label_left, top + 60, 1130, kLabelHeight});
     auto* list = add_control<QComboBox>(list_, frame, indexed("cboMusicType", n), {left, top, 1365, 345});
     for (const MusicItem& item : music_items(n)) list->addItem(QString::fromLatin1(item.text), static_cast<int>(item.code));
     list->setCurrentIndex(-1);
@@ -66,28 +83,26 @@ class MusicPageBuilder {
   void power_on_and_out_of_range(QWidget* page) {
     auto* frame = add_frame(list_, page, QStringLiteral("Frame3"), QStringLiteral("Power On && Out Of Range Alert"),
                             {150, 30, 8625, 1815});
-    row_label(frame, "lblPowerOn", "Power On:", 120, 240);
-    check(frame, 27, "Vibrate", 1260, 225);
-    check(frame, 28, "Beep", 3645, 225, 1100);
-    check(frame, 29, "Flash", 4785, 225, 1100);
-    music_type(frame, 0, 6000, 7140, 180);
-    length(frame, 1, "Flash Length", 1230, 2550, 577);
-    length(frame, 2, "Music Time", 6000, 7320, 577, 1250);
-    line(frame, 6, 975);
-
-    row_label(frame, "lblOutOfRange", "Out Of Range", 120, 1065);
-    check(frame, 0, "Vibrate", 1260, 1050);
-    check(frame, 2, "Beep", 3645, 1050, 1100);
-    check(frame, 1, "Flash", 4785, 1050, 1100);
-    music_type(frame, 6, 6000, 7140, 1005);
-    length(frame, 8, "Flash Length", 1230, 2550, 1402);
-    length(frame, 9, "Music Time", 6000, 7320, 1402, 1250);
+    // Each alert: its first row, then its flash length and music time.
+    const struct {
+      AlertRow row;
+      int top;
+      int flash_box;
+      int music_box;
+    } alerts[] = {{{"lblPowerOn", "Power On:", 27, 28, 29, 0}, 225, 1, 2},
+                  {{"lblOutOfRange", "Out Of Range", 0, 2, 1, 6}, 1050, 8, 9}};
+    for (const auto& alert : alerts) {
+      alert_row(frame, alert.row, alert.top, 1260, 7140, alert.top - 45);
+      length(frame, alert.flash_box, "Flash Length", 1200, 2550, alert.top + 352, 1340);
+      length(frame, alert.music_box, "Music Time", 6000, 7320, alert.top + 352, 1250);
+    }
+    line(frame, 6, 975);  // between the two alerts
   }
 
   void capcodes_and_battery_low(QWidget* page) {
     auto* frame = add_frame(list_, page, QStringLiteral("Frame1"), QStringLiteral("Capcode && Battery Low Alert"),
                             {150, 1890, 8625, 4845});
-    row_label(frame, "lblFlashLengthRow", "Flash Length:", 120, 270, 1150);
+    row_label(frame, "lblFlashLengthRow", "Flash Length:", 90, 270);
     add_label(list_, frame, QStringLiteral("lblAlertAndBatteryLow"), QStringLiteral("Alert and Battery Low"),
               {1275, 270, 2340, kLabelHeight})
         ->setToolTip(QString::fromLatin1(kFlashTip));
@@ -100,11 +115,8 @@ class MusicPageBuilder {
     static constexpr const char* kRowText[4] = {"Capcode #1:", "Capcode #2:", "Capcode #3:", "Capcode #4:"};
     for (int r = 0; r < 4; ++r) {
       const int top = kRowTop[r];
-      row_label(frame, kRowName[r], kRowText[r], 120, top + 15);
-      check(frame, row_vibrate(r), "Vibrate", 1275, top);
-      check(frame, row_beep(r), "Beep", 3660, top, 1100);
-      check(frame, row_flash(r), "Flash", 4800, top, 1100);
-      music_type(frame, 2 + r, 6000, 7155, top - 45);
+      alert_row(frame, {kRowName[r], kRowText[r], row_vibrate(r), row_beep(r), row_flash(r), 2 + r}, top, 1275, 7155,
+                top - 45);
       check(frame, row_vtb(r), "Vibrate Then Beep", 1275, top + 390, 2300);
       check(frame, row_tone_fun(r), "Tone Of Fun. Bit", 3660, top + 390, 2250)->hide();
       length(frame, 4 + r, "Music Time", 6000, r == 3 ? 7350 : 7335, top + 360, 1250);
@@ -117,11 +129,7 @@ class MusicPageBuilder {
       }
     }
 
-    row_label(frame, "lblBatteryLow", "Battery  Low:", 120, 4110);
-    check(frame, 30, "Vibrate", 1275, 4095);
-    check(frame, 31, "Beep", 3660, 4095, 1100);
-    check(frame, 32, "Flash", 4800, 4095, 1100);
-    music_type(frame, 1, 6000, 7170, 4065);
+    alert_row(frame, {"lblBatteryLow", "Battery  Low:", 30, 31, 32, 1}, 4095, 1275, 7170, 4065);
     length(frame, 3, "Music Time", 6000, 7380, 4455, 1250);
   }
 

@@ -1,5 +1,6 @@
 // The proportional layout driven with client sizes, and the background texture.
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -92,6 +93,52 @@ class LayoutTest : public QObject {
     }
     QVERIFY(!f.shown(f.chk(114)));  // hidden by code, still hidden
     QVERIFY(f.shown(f.chk(104)));
+  }
+
+  // Every caption, list item and button text shows in full, restored and maximised, on screens
+  // of either shape.
+  void captionsShowInFull_data() {
+    QTest::addColumn<double>("fx");
+    QTest::addColumn<double>("fy");
+    QTest::newRow("restored") << 1.0 << 1.0;
+    QTest::newRow("1.05") << 1.05 << 1.05;
+    QTest::newRow("1.3") << 1.3 << 1.3;
+    QTest::newRow("1.8") << 1.8 << 1.8;
+    QTest::newRow("1280 x 1024") << 2.02 << 1.97;
+    QTest::newRow("wide") << 3.0 << 2.0;
+  }
+  void captionsShowInFull() {
+    QFETCH(double, fx);
+    QFETCH(double, fy);
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(QSize(qRound(kReference.width() * fx), qRound(kReference.height() * fy)));
+    for (const QWidget* w : f.form().controls().controls()) {
+      const auto* label = qobject_cast<const QLabel*>(w);
+      const bool captioned = (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(w) ||
+                             qobject_cast<const QComboBox*>(w);
+      if (captioned) QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+    }
+  }
+
+  // Only the stacked controls share their place: a flat tab and its page button, the two pages,
+  // the two spacing lists and the step label under them.
+  void controlsDoNotOverlap() {
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(kReference);
+    const QSet<QString> stacked = {"Label3", "EMoptCode", "Label5", "EMoptPhrase", "picSet1", "picSet3",
+                                   "lblCHANNEL", "cboChannel", "Combo1"};
+    const auto& all = f.form().controls().controls();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (std::size_t j = i + 1; j < all.size(); ++j) {
+        const QWidget* a = all[i];
+        const QWidget* b = all[j];
+        if (a->parentWidget() != b->parentWidget()) continue;
+        if (stacked.contains(a->objectName()) && stacked.contains(b->objectName())) continue;
+        QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " / " + b->objectName()));
+      }
+    }
   }
 
   void backgroundTilesOverhangTheEdge() {

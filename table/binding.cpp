@@ -35,7 +35,7 @@ std::optional<Binding> parse_binding(std::string_view tag) {
   const auto addr = to_int(parts[0].substr(2), 16);
   const auto bit = to_int(parts[1], 10);
   const auto width = to_int(parts[2], 10);
-  if (!addr || !bit || !width || *addr > 255 || *bit < 0 || *width < 1 || *bit + *width > 8)
+  if (!addr || !bit || !width || *addr < 0 || *addr > 255 || *bit < 0 || *width < 1 || *bit + *width > 8)
     return std::nullopt;
   return Binding{*addr, *bit, *width, kind};
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The numeric test of the edit boxes: an optionally signed decimal number with an optional
 // fraction ("12", "-5", "1.5", ".5", "3."). Letters, exponents, blanks and empty text are refused.
+// Any length of digits is a number: beyond double it reads as an infinity (so every range test
+// refuses it), a fraction too small for double as zero.
 
 #include <optional>
 #include <string_view>

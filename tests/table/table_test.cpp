@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "table/numeric.h"
 #include "table/start_table.h"
 #include "table/table.h"
@@ -31,6 +34,8 @@ TEST(BitFields, WritesOnlyTheField) {
   const Case cases[] = {
       {0xFF, 4, 2, 2, 0xEF}, {0x05, 4, 3, 2, 0x35}, {0x00, 6, 1, 1, 0x40},
       {0xF9, 1, 0, 1, 0xF9}, {0x12, 0, 0xC3, 8, 0xC3},
+      // A value that does not fit its field is refused instead of spilling into the neighbours.
+      {0x05, 4, 4, 2, 0x05}, {0x05, 2, -1, 2, 0x05}, {0x00, 7, 2, 1, 0x00},
   };
   for (const auto& c : cases) {
     Table t;
@@ -51,6 +56,18 @@ TEST(RoundEven, TiesGoToTheEvenNeighbour) {
   EXPECT_EQ(round_even(-2.5), -2);
   EXPECT_EQ(round_even(2.4999), 2);
   EXPECT_EQ(round_even(2.5001), 3);
+}
+
+TEST(RoundEven, ValuesWithoutANearestIntegerStayDefined) {
+  constexpr auto kMax = std::numeric_limits<long long>::max();
+  constexpr auto kMin = std::numeric_limits<long long>::min();
+  struct Case { double value; long long expected; };
+  const Case cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), kMax},
+      {-std::numeric_limits<double>::infinity(), kMin}, {1e300, kMax}, {-1e300, kMin},
+      {9223372036854775807.0, kMax}, {-9223372036854775808.0, kMin}, {4503599627370497.0, 4503599627370497},
+  };
+  for (const auto& c : cases) EXPECT_EQ(round_even(c.value), c.expected) << c.value;
 }
 
 TEST(StartTable, HoldsTheDocumentedImage) {
@@ -77,4 +94,20 @@ TEST(Numeric, AcceptsSignedDecimalsWithFraction) {
       {"1,5", std::nullopt}, {"0x10", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Numeric, DigitsBeyondDoubleAreStillNumbers) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case { std::string text; double value; };
+  const Case cases[] = {
+      {"1" + std::string(400, '0'), inf},        {"-" + std::string(400, '9'), -inf},
+      {"+" + std::string(400, '9') + ".5", inf}, {"0." + std::string(400, '0') + "1", 0.0},
+      {"-." + std::string(400, '0') + "7", -0.0}, {std::string(300, '0') + "12", 12.0},
+  };
+  for (const auto& c : cases) {
+    const auto value = parse_decimal(c.text);
+    ASSERT_TRUE(value) << c.text.substr(0, 12);
+    EXPECT_EQ(*value, c.value) << c.text.substr(0, 12);
+  }
+  EXPECT_FALSE(parse_decimal(std::string(400, '9') + "x"));
 }

@@ -55,7 +55,8 @@ std::int64_t derive_2nd_capcode(std::int64_t c1) {
 
 CapcodeVerdict check_capcode_entry(std::string_view text, int slot, bool derive) {
   CapcodeVerdict verdict;
-  if (text.empty()) return verdict;
+  // A sign on its own is a number still being typed ("-5" begins with "-"): nothing to test yet.
+  if (text.empty() || text == "-" || text == "+") return verdict;
   const auto value = parse_decimal(text);
   if (!value) {
     verdict.check = CapcodeCheck::NotNumeric;

@@ -35,6 +35,7 @@ struct CapcodeVerdict {
 
 // The key-release test of capcode box `slot`. With derive (box 0 while "From 1st Capcode" is
 // ticked) a derived 2nd capcode above 2097151 is refused too. Accepted values lie in 0-2097151.
+// Empty: an empty box, or a lone "+" or "-" that is the start of a number still being typed.
 CapcodeVerdict check_capcode_entry(std::string_view text, int slot, bool derive);
 
 // Automatic increase after a series write: the next capcode from the box text, or nullopt

@@ -105,7 +105,12 @@ TEST(Lengths, LostFocusTest) {
       {2, "abc", LengthCheck::NotNumeric, 0, "Please insert a decimal numeric!"},
       {2, "", LengthCheck::Empty, 0, ""},
       {5, std::string(300, '9'), LengthCheck::OutOfRange, 0, music},
-      {5, "1" + std::string(400, '0'), LengthCheck::NotNumeric, 0, "Please insert a decimal numeric!"},
+      // Numeric texts outside the range get the range message however they are written.
+      {5, "1" + std::string(400, '0'), LengthCheck::OutOfRange, 0, music},
+      {1, "-" + std::string(400, '9'), LengthCheck::OutOfRange, 0, flash},
+      {8, "0064", LengthCheck::OutOfRange, 0, flash},
+      {2, "0." + std::string(400, '0') + "1", LengthCheck::Accepted, 0, ""},
+      {2, "0999", LengthCheck::Accepted, 255, ""},
   };
   for (const auto& c : cases) {
     const auto v = check_length(c.box, c.text);

@@ -45,7 +45,7 @@ TEST(Capcode, PutKeepsTheEnableBitAndTheFourthByte) {
 }
 
 TEST(CapcodeEntry, TestsEachKeyRelease) {
-  struct Case { const char* text; CapcodeCheck check; std::int64_t value; };
+  struct Case { std::string text; CapcodeCheck check; std::int64_t value; };
   const Case cases[] = {
       {"", CapcodeCheck::Empty, 0},          {"0", CapcodeCheck::Accepted, 0},
       {"8", CapcodeCheck::Accepted, 8},      {"2097151", CapcodeCheck::Accepted, 2097151},
@@ -54,11 +54,16 @@ TEST(CapcodeEntry, TestsEachKeyRelease) {
       {"1e3", CapcodeCheck::NotNumeric, 0},  {"1.5", CapcodeCheck::Accepted, 2},
       {"2.5", CapcodeCheck::Accepted, 2},    {"2097151.4", CapcodeCheck::OutOfRange, 0},
       {"99999999999999999999999", CapcodeCheck::OutOfRange, 0},
+      {"1" + std::string(400, '0'), CapcodeCheck::OutOfRange, 0},  // a number, however long
+      {"-", CapcodeCheck::Empty, 0},         {"+", CapcodeCheck::Empty, 0},  // a sign being typed
+      {"+5", CapcodeCheck::Accepted, 5},     {"-.", CapcodeCheck::NotNumeric, 0},
+      {"--", CapcodeCheck::NotNumeric, 0},
   };
   for (const auto& c : cases) {
     const auto v = check_capcode_entry(c.text, 1, false);
-    EXPECT_EQ(v.check, c.check) << c.text;
+    EXPECT_EQ(v.check, c.check) << c.text.substr(0, 24);
     if (c.check == CapcodeCheck::Accepted) { EXPECT_EQ(v.value, c.value) << c.text; }
+    if (c.check == CapcodeCheck::Empty) { EXPECT_EQ(v.message, ""); }
     if (c.check == CapcodeCheck::NotNumeric) { EXPECT_EQ(v.message, "Please insert a numeric!"); }
     if (c.check == CapcodeCheck::OutOfRange) { EXPECT_EQ(v.message, "Please insert a number between 9 to 2097151"); }
   }

@@ -9,6 +9,7 @@
 #include "pager/capcode.h"
 #include "ui/control_list.h"
 #include "ui/messenger.h"
+#include "ui/program_text.h"
 
 namespace ktx37 {
 
@@ -69,7 +70,7 @@ CalcDialog::CalcDialog(Messenger& messenger, const QString& first_capcode, int a
   auto* cancel_button = button(this, "Command3", "Cancel", {3510, 1785, 975, 345});
 
   txt_addr_->setText(first_capcode);
-  txt_result_->setText(first_capcode);
+  show_program_text(txt_result_, first_capcode);
 
   connect(calc, &QPushButton::clicked, this, [this] { calculate(); });
   connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
@@ -83,7 +84,7 @@ void CalcDialog::calculate() {
     (v.bad_box == 1 ? txt_count_ : txt_addr_)->setFocus();
     return;
   }
-  txt_result_->setText(QString::fromStdString(v.result_text));
+  show_program_text(txt_result_, QString::fromStdString(v.result_text));
 }
 
 void CalcDialog::apply() {

@@ -13,6 +13,7 @@
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
 #include "ui/messenger.h"
+#include "ui/program_text.h"
 
 namespace ktx37 {
 
@@ -70,7 +71,7 @@ void Form1::apply_band(int band) {
     code_.cboChannel->setCurrentIndex(state_.freq.channel_index);
     chk(kFlashOutOfRange)->show();
   }
-  code_.txtFreq->setText(QString::fromStdString(text));
+  show_program_text(code_.txtFreq, QString::fromStdString(text));
   validate_freq();
   init_ctl();
 }
@@ -104,7 +105,7 @@ void Form1::read_freq() {
   code_.lblINCD->setText(QString::fromStdString(view.incd_label));
   code_.lblMUTL->setText(QString::fromStdString(view.mutl_label));
   code_.lblCHANNEL->setText(QString::fromStdString(view.channel_label));
-  code_.txtFreq->setText(QString::fromStdString(view.freq_text));
+  show_program_text(code_.txtFreq, QString::fromStdString(view.freq_text));
 
   const int band = state_.freq.band;
   if (!state_.tbl_loaded || (band != kBand3 && band != kBand4)) return;

@@ -210,6 +210,17 @@ class CapcodeTest : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
+  void calculatorShowsALongResultWholeAndRefusesIt() {
+    ScriptedMessenger messenger;
+    CalcDialog dialog(messenger, QStringLiteral("9999999"), 8);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("99999"));
+    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtResult"))->text(), QStringLiteral("10799991"));
+    dialog.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    QCOMPARE(messenger.texts(), QStringList{QStringLiteral("Result Address must be a number between 9 to 2097151")});
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+  }
+
   void calculateButtonAppliesToTheFirstCapcode() {
     FormFixture f;
     f.start();

@@ -107,6 +107,22 @@ class FilesTest : public QObject {
     QCOMPARE(f.addr(2)->text(), QStringLiteral("0004242"));
   }
 
+  void aDecodedFractionalFrequencyIsShownWhole() {
+    FormFixture f;
+    f.start();
+    Table t = start_tbl();
+    SetFreqPLL(t, 0, 12.5f, 5, 93101250);
+    t[60] = 0x14;  // an R word one above 12.5 kHz: the step, and so the frequency, have fractions
+    t[61] = 0x01;
+    write_bytes(f.path("odd.tbl"), file_bytes(t, 0, 5));
+    f.chooser.open_paths = {f.path("odd.tbl")};
+    run(f, "mnuOpen");
+    const QString shown = QString::fromStdString(decode_pll(f.tbl(), 0, 5).freq_text);
+    QVERIFY(shown.size() > 8);
+    QCOMPARE(f.box("txtFreq")->text(), shown);
+    QCOMPARE(f.box("txtFreq")->text().size(), shown.size());
+  }
+
   void openingATableOfAnotherBandRunsTheBandSwitch() {
     FormFixture f;
     f.start();

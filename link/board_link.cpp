@@ -32,6 +32,12 @@ BoardLink::Wait BoardLink::wait_for_more_than(int count, Micros limit) {
   }
 }
 
+void BoardLink::reset_progress() {
+  progress_ = 0;
+  view_.set_progress_value(progress_);
+  pump_.let_events_run();
+}
+
 void BoardLink::start_progress(int strt, int stp, ProgressColour colour, const char* status) {
   progress_ = strt;
   view_.set_progress_max(stp - strt);

@@ -50,6 +50,8 @@ class BoardLink {
 
   // Waits at least `ms` milliseconds, letting window events run.
   void delay_ms(int ms);
+  // The dialog start: the progress bar back to 0, shown before anything else happens.
+  void reset_progress();
 
   bool comm_err() const { return comm_err_; }
   void clear_comm_err() { comm_err_ = false; }

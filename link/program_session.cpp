@@ -26,7 +26,7 @@ constexpr int kLastAddress = 255;
 
 RunOutcome ProgramSession::start(PagerMode mode) {
   BusyGuard guard(busy_);
-  view_.set_progress_value(0);
+  link_.reset_progress();
   if (!link_.where_board()) return RunOutcome::NoBoard;
   link_.clear_comm_err();
 

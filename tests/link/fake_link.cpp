@@ -110,11 +110,13 @@ std::optional<Micros> FakePort::next_arrival_after(Micros t) const {
 
 void FakePump::let_events_run(Micros max_wait, bool wake_on_data) {
   ++calls_;
+  // Window events that take their time count against the wait.
+  const Micros called = clock_.now();
   if (on_events) on_events();
   if (max_wait <= Micros{0}) return;
-  Micros target = clock_.now() + max_wait;
+  Micros target = called + max_wait;
   if (wake_on_data) {
-    if (const auto next = port_.next_arrival_after(clock_.now())) target = std::min(target, *next);
+    if (const auto next = port_.next_arrival_after(called)) target = std::min(target, *next);
   }
   clock_.advance_to(target);
 }

@@ -104,7 +104,7 @@ class FakePump : public EventPump {
   FakePump(FakeClock& clock, FakePort& port) : clock_(clock), port_(port) {}
   void let_events_run(Micros max_wait, bool wake_on_data) override;
   int calls() const { return calls_; }
-  // Runs on every call, as a window event would.
+  // Runs on every call, as a window event would; time it takes counts against the wait.
   std::function<void()> on_events;
 
  private:

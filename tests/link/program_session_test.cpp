@@ -151,6 +151,22 @@ TEST(Session, ProgressStartsFromZeroAndEndsAt256) {
   EXPECT_EQ(rig.view.progress_max, 255);
 }
 
+TEST(Session, FirstTurnOfTheEventLoopShowsTheBarAtZeroBeforeTheProbe) {
+  for (const PagerMode mode : {PagerMode::Read, PagerMode::Write, PagerMode::Verify}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    SessionRig rig(patterned_table());
+    rig.view.progress_value = 99;
+    std::optional<std::pair<int, std::size_t>> first;  // progress value, statuses shown
+    rig.pump.on_events = [&] {
+      if (!first) first = {rig.view.progress_value, rig.view.statuses.size()};
+    };
+    rig.session.start(mode);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->first, 0);
+    EXPECT_EQ(first->second, 0u);
+  }
+}
+
 TEST(Session, BusyWhileARunIsInProgress) {
   SessionRig rig(patterned_table());
   bool seen_busy = false;

@@ -268,6 +268,41 @@ TEST(VerifyRun, MisbehavingBoardsShowReadErrorTwice) {
 
 // ---- Waits ---------------------------------------------------------------------------------
 
+// The probe and acknowledgement waits test the time before the byte count: when a window
+// event holds the loop until past the limit, an answer that is complete by then still counts
+// as missing; held until the limit itself, it counts as there.
+TEST(Waits, TimeIsTestedBeforeTheByteCount) {
+  struct Case {
+    const char* name;
+    bool probe;          // else the first write chunk
+    Micros wait_starts;  // from the request: at once for the probe, after 8 x 3 ms for a write
+    Micros limit;
+    Micros past_limit;
+    bool answered;
+  };
+  const Case cases[] = {
+      {"probe held to 200 ms", true, 0ms, 200ms, 0us, true},
+      {"probe held past 200 ms", true, 0ms, 200ms, 1us, false},
+      {"acknowledgement held to 2000 ms", false, 24ms, 2000ms, 0us, true},
+      {"acknowledgement held past 2000 ms", false, 24ms, 2000ms, 1us, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardRig rig(make_board(blank_table()));
+    // The first turn of the loop that sees part of the answer is held up.
+    bool held = false;
+    rig.pump.on_events = [&] {
+      const auto waiting = rig.port.waiting();
+      if (held || !waiting || *waiting == 0) return;
+      held = true;
+      rig.clock.advance_to(rig.port.sent().back().at + c.wait_starts + c.limit + c.past_limit);
+    };
+    const bool ok = c.probe ? rig.link.where_board() : rig.link.tbl_writeall(patterned_table(), 0, 7);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(ok, c.answered);
+  }
+}
+
 TEST(DelayMs, WaitsAtLeastTheTimeLettingEventsRun) {
   LinkRig rig;
   rig.link.delay_ms(3);

@@ -76,6 +76,7 @@ class Form2Test : public QObject {
   void readClosesItselfAndHandsTheTableOver();
   void progressBarEndsFull();
   void seriesWritingWaitsForTheButtons();
+  void escapeDoesNotCloseTheSeriesDialogTheCloseBoxDoes();
   void closingIsRefusedWhileARunIsInProgress();
   void startupProbeWithoutBoardOnlyWarns();
   void verifyOverAPseudoTerminal();
@@ -166,6 +167,26 @@ void Form2Test::seriesWritingWaitsForTheButtons() {
   QCOMPARE(host.boxes[0], std::string("1008"));
   QCOMPARE(host.boxes[1], std::string("2001"));
   QVERIFY(messenger.told.isEmpty());
+}
+
+void Form2Test::escapeDoesNotCloseTheSeriesDialogTheCloseBoxDoes() {
+  FakeBoardSide side(blank_table());
+  FakeMessenger messenger;
+  FakeHost host(patterned_table());
+  host.inc1 = true;
+  bool open_after_escape = false;
+  when_dialog_up([&](Form2& dialog) {
+    QTRY_VERIFY(dialog.outcome().has_value());
+    auto* write = dialog.findChild<QPushButton*>("cmdWrite");
+    write->setFocus();
+    QTest::keyClick(write, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    open_after_escape = dialog.isVisible();
+    dialog.close();  // the close box still closes it
+  });
+  run_pager_command(nullptr, 1, host, messenger, side.factory());
+  QVERIFY(open_after_escape);
+  QVERIFY(!QApplication::activeModalWidget());
 }
 
 void Form2Test::closingIsRefusedWhileARunIsInProgress() {

@@ -1,8 +1,8 @@
 #pragma once
 // Form2, the programming dialog "Pager Program": probes for the board when it becomes active,
 // runs the command of the main window (read, write and verify, or verify) and closes itself,
-// or stays open for series writing with its Write and Exit buttons. It cannot be closed while
-// a run is in progress.
+// or stays open for series writing with its Write and Exit buttons. Only Exit and the close
+// box close it, and neither while a run is in progress.
 
 #include <QDialog>
 #include <memory>
@@ -33,12 +33,14 @@ class Form2 : public QDialog, private ProgramView {
   BoardLink& link() { return *link_; }
   std::optional<RunOutcome> outcome() const { return outcome_; }
   bool busy() const;
-  // Esc: refused while a run is in progress, as the close box is.
+  // The close box ends in here: refused while a run is in progress.
   void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Esc is no way out: the dialog has no Cancel button.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ProgramView& view() { return *this; }

@@ -124,8 +124,10 @@ void PtyBoard::serve(int stop_fd) {
           !sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(behaviour.delay_ms), stop_fd)) {
         return;
       }
+      // Counted before it goes out: whoever has read the whole answer finds it counted.
+      const int answer_number = ++answered_;
       if (!send_paced(reply, stop_fd)) return;
-      if (++answered_ == behaviour.hangup_after) {
+      if (answer_number == behaviour.hangup_after) {
         hung_up_ = true;
         hang_up();
         return;

@@ -36,6 +36,7 @@ class PtyBoard {
   void stop();
 
   Table eeprom() const;
+  // Answers begun, the one on the line included.
   int frames_answered() const { return answered_.load(); }
   bool hung_up() const { return hung_up_.load(); }
 

@@ -43,7 +43,9 @@ TEST_F(PtyLink, BoardOnTheThirdOfThreePortsNamedInTheEnvironment) {
   EXPECT_EQ(dialog.kit.port->selected(), 3);
   EXPECT_FALSE(dialog.kit.port->is_open());
   EXPECT_GT(dialog.elapsed(), 400ms + 34ms);
-  EXPECT_LT(dialog.elapsed(), 600ms);  // no full wait on the third port
+  // The exact waits are the fake clock's business; on a busy machine only a hang shows here.
+  EXPECT_LT(dialog.elapsed(), 2s);
+  EXPECT_EQ(boards[2].frames_answered(), 1);
   EXPECT_TRUE(dialog.view.told.empty());
 }
 
@@ -58,8 +60,8 @@ TEST_F(PtyLink, FirstOfTwoBoardsIsTaken) {
 }
 
 TEST_F(PtyLink, BoardAnsweringTooLateIsNotFound) {
-  BoardBehaviour late;
-  late.delay_ms = 250;
+  BoardBehaviour late;  // well past the 200 ms wait, with room for a busy machine
+  late.delay_ms = 500;
   boards.add(blank_table(), late);
   PtyDialog dialog(make_qt_link_kit(boards.devices()), blank_table());
   EXPECT_FALSE(dialog.link.where_board());

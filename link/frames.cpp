@@ -20,13 +20,6 @@ Bytes head(std::uint8_t letter) {
   return h;
 }
 
-// Stores the checksum in the last two bytes, high byte first.
-void seal(Bytes& frame) {
-  const std::uint16_t sum = frame_sum(frame);
-  frame[frame.size() - 2] = static_cast<std::uint8_t>(sum / 256);
-  frame[frame.size() - 1] = static_cast<std::uint8_t>(sum % 256);
-}
-
 Bytes with_tail(Bytes frame, std::initializer_list<std::uint8_t> tail) {
   frame.insert(frame.end(), tail);
   return frame;
@@ -56,11 +49,17 @@ std::uint16_t frame_sum(std::span<const std::uint8_t> frame) {
   return sum;
 }
 
+void seal_frame(Bytes& frame) {
+  const std::uint16_t sum = frame_sum(frame);
+  frame[frame.size() - 2] = static_cast<std::uint8_t>(sum / 256);
+  frame[frame.size() - 1] = static_cast<std::uint8_t>(sum % 256);
+}
+
 Bytes build_read_req(int strt, int count) {
   Bytes req = frame_templates().read_cmd;
   req.insert(req.end(), {static_cast<std::uint8_t>(strt / 256), static_cast<std::uint8_t>(strt % 256),
                          static_cast<std::uint8_t>(count), 0, 0});
-  seal(req);
+  seal_frame(req);
   return req;
 }
 
@@ -70,7 +69,7 @@ Bytes build_wri_req(int strt, std::span<const std::uint8_t> data) {
                          static_cast<std::uint8_t>(strt % 256)});
   req.insert(req.end(), data.begin(), data.end());
   req.insert(req.end(), {0, 0});
-  seal(req);
+  seal_frame(req);
   return req;
 }
 

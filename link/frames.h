@@ -28,6 +28,9 @@ const FrameTemplates& frame_templates();
 // Sum of the bytes from offset 10 to the third-to-last byte, low 16 bits.
 std::uint16_t frame_sum(std::span<const std::uint8_t> frame);
 
+// Stores frame_sum in the last two bytes of the frame, high byte first.
+void seal_frame(Bytes& frame);
+
 // The 18-byte read request for `count` bytes from address `strt`.
 Bytes build_read_req(int strt, int count);
 // The write request of 1 to 8 data bytes for the addresses from `strt` upward.

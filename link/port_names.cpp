@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "link/serial_port.h"
+#include "table/text.h"
 
 namespace ktx37 {
 
@@ -42,12 +43,7 @@ DeviceKey key_of(const std::string& device) {
 std::vector<std::string> ports_from_list(std::string_view list) {
   std::vector<std::string> ports;
   if (list.empty()) return ports;
-  for (;;) {
-    const std::size_t colon = list.find(':');
-    ports.emplace_back(list.substr(0, colon));
-    if (colon == std::string_view::npos) break;
-    list.remove_prefix(colon + 1);
-  }
+  for (const std::string_view device : split(list, ':')) ports.emplace_back(device);
   return ports;
 }
 

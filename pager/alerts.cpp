@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "table/numeric.h"
+#include "table/text.h"
 
 namespace ktx37 {
 
@@ -56,9 +57,7 @@ int music_address(int list) { return valid_list(list) ? kMusicAddr[list] : -1; }
 
 std::string music_tag(int list) {
   if (!valid_list(list)) return "";
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  const int addr = kMusicAddr[list];
-  return std::string("&H") + kHex[addr >> 4] + kHex[addr & 0xF];
+  return "&H" + hex_text(static_cast<std::uint32_t>(kMusicAddr[list]));
 }
 
 std::optional<int> music_item_for_code(int list, std::uint8_t code) {
@@ -105,7 +104,7 @@ LengthVerdict check_length(int box, std::string_view text) {
   const auto value = parse_decimal(text);
   if (!value) {
     verdict.check = LengthCheck::NotNumeric;
-    verdict.message = kMsgLengthNotNumeric;
+    verdict.message = kMsgNotDecimal;
     return verdict;
   }
   // "999" (or any text that rounds to it) means continuous.

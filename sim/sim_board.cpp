@@ -22,12 +22,6 @@ bool could_start_frame(const Bytes& pending) {
   return letter == kReadLetter || letter == kWriteLetter;
 }
 
-void seal(Bytes& frame) {
-  const std::uint16_t sum = frame_sum(frame);
-  frame[frame.size() - 2] = static_cast<std::uint8_t>(sum / 256);
-  frame[frame.size() - 1] = static_cast<std::uint8_t>(sum % 256);
-}
-
 }  // namespace
 
 std::optional<Bytes> FrameSplitter::push(std::uint8_t byte) {
@@ -70,7 +64,7 @@ Bytes SimBoard::read_reply(int address, int count) const {
   // Addresses wrap inside the 256-byte EEPROM.
   for (int i = 0; i < count; ++i) reply.push_back(eeprom_[static_cast<std::size_t>((address + i) % 256)]);
   reply.insert(reply.end(), {0, 0});
-  seal(reply);
+  seal_frame(reply);
   return reply;
 }
 
@@ -79,7 +73,7 @@ Bytes SimBoard::write_ack(int address, const std::uint8_t* data, int count) {
   Bytes ack = frame_templates().wri_ack;
   if (behaviour_.wrong_ack) {
     ack[kPayloadOffset] = kNak;
-    seal(ack);
+    seal_frame(ack);
   }
   return ack;
 }

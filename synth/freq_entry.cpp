@@ -9,7 +9,6 @@ namespace ktx37 {
 namespace {
 constexpr int kBandMarkAddr = 32;  // bit 6: set in every band but band 4 ("Auto" clears it too)
 constexpr int kBandMarkBit = 6;
-constexpr std::int64_t kIfHz = 21400000;
 
 // Characters first..first+count-1 of a text, empty where the text is shorter.
 std::string mid(const std::string& text, std::size_t first, std::size_t count) {

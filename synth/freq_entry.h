@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "synth/freq_state.h"
+#include "table/numeric.h"
 #include "table/table.h"
 
 namespace ktx37 {
 
-inline constexpr const char* kMsgNotDecimal = "Please insert a decimal numeric!";
 inline constexpr const char* kMsgSpacing = "Channel Spacing Error!";
 
 // "Frequency setting error(13700000 < = Frequency < =17500000 )" for band 3.

@@ -1,11 +1,11 @@
 #include "synth/pll.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "table/bands.h"
+#include "table/text.h"
 
 namespace ktx37 {
 
@@ -16,7 +16,6 @@ constexpr int kIncd = 55;
 constexpr int kN = 56;            // 24-bit N word, bytes 56-58
 constexpr int kControl = 59;
 constexpr int kR = 60;            // R word, bytes 60-61
-constexpr std::int64_t kIfHz = 21400000;   // intermediate frequency
 constexpr double kRef12 = 12800000.0;      // reference of bands 0-2
 constexpr double kRef20 = 20950000.0;      // reference of bands 3 and 4
 constexpr std::int64_t kBand4RBase = 5237500;  // 20.95 MHz / 4
@@ -39,14 +38,6 @@ void put_digits(Table& tbl, std::int64_t freq) {
     put_byte(tbl, kDigits + i, (freq % modulus) / (modulus / 10));
     modulus /= 10;
   }
-}
-
-std::string hex_label(std::uint32_t value) {
-  char buf[16];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value, 16).ptr;
-  std::string text(buf, end);
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 std::uint32_t word16(const Table& tbl, int addr) { return tbl[addr] << 8 | tbl[addr + 1]; }
@@ -101,17 +92,17 @@ bool SetFreqPLL(Table& tbl, int band, float step_khz, std::uint8_t mutl, std::in
 PllView decode_pll(const Table& tbl, int band, std::uint8_t mutl) {
   PllView view;
   view.mutl_label = std::to_string(mutl);
-  view.incd_label = hex_label(tbl[kIncd]);
+  view.incd_label = hex_text(tbl[kIncd]);
 
   // A zero divisor (blank pager, damaged file) leaves the step at 0: nothing to decode.
   double step = 0;
   if (band == kBand4) {
     const std::uint32_t r24 = static_cast<std::uint32_t>(tbl[kByteRHigh]) << 16 | word16(tbl, kR);
-    view.pllr_label = hex_label(r24);
+    view.pllr_label = hex_text(r24);
     if (const std::uint32_t divisor = r24 / 32; divisor != 0) step = kRef20 / divisor;
   } else {
     const std::uint32_t r16 = word16(tbl, kR);
-    view.pllr_label = hex_label(r16);
+    view.pllr_label = hex_text(r16);
     if (band == kBand3) {
       if (r16 > 1) step = kRef20 / ((r16 - 1) / 16.0 * 8.0);
     } else if (r16 != 0) {
@@ -120,7 +111,7 @@ PllView decode_pll(const Table& tbl, int band, std::uint8_t mutl) {
   }
 
   const std::uint32_t n24 = word24(tbl, kN);
-  view.plln_label = hex_label(n24);
+  view.plln_label = hex_text(n24);
 
   if (!(step > 0)) {
     view.channel_label = "?KHz";

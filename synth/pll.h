@@ -10,6 +10,9 @@
 
 namespace ktx37 {
 
+// The receiver's intermediate frequency: the PLL works on frequency x 10 Hz minus this.
+inline constexpr std::int64_t kIfHz = 21400000;
+
 // step_khz x 1000 to the nearest integer (ties to even): 1.25 -> 1250, 12.5 -> 12500.
 std::int32_t step_hz(float step_khz);
 

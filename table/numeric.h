@@ -9,6 +9,9 @@
 
 namespace ktx37 {
 
+// The warning of the frequency and length boxes for a text that is no decimal number.
+inline constexpr const char* kMsgNotDecimal = "Please insert a decimal numeric!";
+
 std::optional<double> parse_decimal(std::string_view text);
 
 }  // namespace ktx37

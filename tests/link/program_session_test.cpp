@@ -107,9 +107,7 @@ TEST(Session, WriteWhosePagerDoesNotKeepItFailsTheVerify) {
     Bytes reply = board->answer(request);
     if (request[11] == 'R' && reply.size() > 20) {  // one bit lost in the read-back
       reply[20] ^= 1;
-      const std::uint16_t sum = frame_sum(reply);
-      reply[reply.size() - 2] = static_cast<std::uint8_t>(sum / 256);
-      reply[reply.size() - 1] = static_cast<std::uint8_t>(sum % 256);
+      seal_frame(reply);
     }
     return reply;
   };

@@ -7,13 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <optional>
-#include <system_error>
+
+#include "files/errno_text.h"
 
 namespace ktx37 {
 
 namespace {
-std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
-
 // An open temporary file, closed and removed unless kept.
 class TempFile {
  public:

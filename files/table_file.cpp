@@ -4,9 +4,9 @@
 #include <array>
 #include <cerrno>
 #include <fstream>
-#include <system_error>
 
 #include "files/atomic_file.h"
+#include "files/errno_text.h"
 #include "table/start_table.h"
 
 namespace ktx37 {
@@ -17,13 +17,12 @@ constexpr std::size_t kIdAddr = kModelFieldAddr;  // bytes 224-228
 constexpr std::size_t kBandOffset = 256;
 constexpr std::size_t kMutlOffset = 257;
 constexpr std::uint8_t kFallbackBand = kBand3;
+constexpr int kCapcode1Alert = 0x58;
 
 bool id_matches(const std::uint8_t* bytes) {
   return std::equal(kTableId.begin(), kTableId.end(), bytes,
                     [](char c, std::uint8_t b) { return static_cast<std::uint8_t>(c) == b; });
 }
-
-std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 }  // namespace
 
 std::string overwrite_question() { return "This file is arealy exist ! \r\nAre you sure overwrite this file?"; }
@@ -85,6 +84,17 @@ std::string write_table_file(const std::filesystem::path& path, const Table& tbl
   bytes[kBandOffset] = band;
   bytes[kMutlOffset] = mutl;
   return replace_file(path, bytes);
+}
+
+std::string write_pager_table_file(const std::filesystem::path& path, const Table& tbl) {
+  const auto band = detect_band(tbl);
+  return write_table_file(path, tbl, static_cast<std::uint8_t>(band ? band->band : kFallbackBand),
+                          band ? band->mutl : band_mutl(kFallbackBand));
+}
+
+void set_open_alert_bits(Table& tbl) {
+  set_bits(tbl, kCapcode1Alert, 6, 1, 1);
+  set_bits(tbl, kCapcode1Alert, 5, 1, 1);
 }
 
 FileBand file_band(const TableFile& file) {

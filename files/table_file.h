@@ -44,6 +44,13 @@ ReadResult read_table_file(const std::filesystem::path& path);
 // string on success, else the reason.
 std::string write_table_file(const std::filesystem::path& path, const Table& tbl, std::uint8_t band,
                              std::uint8_t mutl);
+// A table read from a pager, which carries no band byte: written with the band and mutl that
+// detect_band gives, else band 3 with mutl 1.
+std::string write_pager_table_file(const std::filesystem::path& path, const Table& tbl);
+
+// Open switches on "Vibrate" and "Beep" of the capcode 1 alert (byte 0x58 bits 6 and 5) in
+// every table it accepts.
+void set_open_alert_bits(Table& tbl);
 
 // The band and mutl that an Open selects for a file, before detect_band: the file's band byte
 // when it is 0-4, its mutl byte when present. A band byte outside 0-4 gives detect_band's band

@@ -12,7 +12,6 @@
 
 #include "files/table_file.h"
 #include "sim/pty_board.h"
-#include "table/bands.h"
 
 namespace {
 
@@ -114,11 +113,7 @@ int main(int argc, char* argv[]) {
 
   int status = 0;
   if (parser.isSet(save_opt)) {
-    const Table saved = board->eeprom();
-    const auto band = ktx37::detect_band(saved);
-    const std::string reason = ktx37::write_table_file(parser.value(save_opt).toStdString(), saved,
-                                                       static_cast<std::uint8_t>(band ? band->band : ktx37::kBand3),
-                                                       band ? band->mutl : 1);
+    const std::string reason = ktx37::write_pager_table_file(parser.value(save_opt).toStdString(), board->eeprom());
     if (!reason.empty()) {
       std::cerr << "ktx37sim: cannot save: " << reason << '\n';
       status = 1;

@@ -1,0 +1,11 @@
+#pragma once
+// The system's description of an errno value, for the reasons that the file commands tell.
+
+#include <string>
+#include <system_error>
+
+namespace ktx37 {
+
+inline std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+}  // namespace ktx37

@@ -4,21 +4,19 @@
 #include "cli/board_commands.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QRegularExpression>
 
 #include <cstdio>
-#include <filesystem>
 #include <unistd.h>
 
 #include "cli/console.h"
+#include "cli/subcommand.h"
+#include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "link/board_link.h"
 #include "link/program_session.h"
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_kit.h"
 #include "pager/capcode.h"
-#include "table/bands.h"
 #include "table/start_table.h"
 
 namespace {
@@ -57,8 +55,7 @@ class ConsoleView : public ProgramView {
   }
   void line(const std::string& text) {
     end_bar();
-    std::fputs((QString::fromStdString(text) + '\n').toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    print_message(QString::fromStdString(text));
   }
 
   bool bar_;
@@ -97,23 +94,6 @@ constexpr Command kCommands[] = {
     {"verify", "verify [--port PATH] FILE", "Compares the pager on the board with a table file.", true},
 };
 
-std::filesystem::path local_path(const QString& name) { return QFile::encodeName(name).toStdString(); }
-
-// Loads the table of FILE, or tells why not.
-std::optional<Table> load_table(const QString& file) {
-  const ReadResult read = read_table_file(local_path(file));
-  if (read.status == ReadStatus::CannotRead) {
-    print_error("cannot read " + file + ": " + QString::fromStdString(read.error));
-    return std::nullopt;
-  }
-  if (read.status == ReadStatus::BadFormat) {
-    std::fputs((QString::fromStdString(bad_format_message(file.toStdString())) + '\n').toLocal8Bit().constData(),
-               stderr);
-    return std::nullopt;
-  }
-  return read.file.table;
-}
-
 }  // namespace
 
 int run_board_command(const QStringList& args) {
@@ -126,44 +106,23 @@ int run_board_command(const QStringList& args) {
   }
 
   QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(command->description);
-  const QCommandLineOption help({"h", "help"}, "Show this help.");
+  const QCommandLineOption help = help_option();
   const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
   const QCommandLineOption force("force", "Replace an existing file.");
   parser.addOptions({help, port});
   if (name == "read") parser.addOption(force);
-  if (command->takes_file) parser.addPositionalArgument("FILE", "The table file (*.tbl).");
-  QStringList argv = args;
-  argv[0] = "ktx37ctl " + argv[0];
-  if (!parser.parse(argv)) {
-    print_error(parser.errorText());
-    return kExitUsage;
-  }
-  if (parser.isSet(help)) {
-    QString text = parser.helpText();
-    text.replace(QRegularExpression("^Usage: .*\\n"), QString("Usage: ktx37ctl ") + command->synopsis + "\n");
-    print_out(text);
-    return kExitOk;
-  }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() != (command->takes_file ? 1 : 0)) {
-    print_error(QString("usage: ktx37ctl ") + command->synopsis);
-    return kExitUsage;
-  }
-  const QString file = files.value(0);
+  QString file;
+  if (const auto status = parse_subcommand(parser, args, command->synopsis, help, command->takes_file, file))
+    return *status;
 
   Table table = start_tbl();
   if (name == "write" || name == "verify") {
-    const auto loaded = load_table(file);
+    const auto loaded = read_table_or_tell(file);
     if (!loaded) return kExitFailure;
-    table = *loaded;
-  } else if (name == "read" && !parser.isSet(force)) {
-    std::error_code ec;
-    if (std::filesystem::exists(local_path(file), ec)) {
-      print_error(file + ": the file exists already (use --force to replace it)");
-      return kExitFailure;
-    }
+    table = loaded->table;
+  } else if (name == "read" && !parser.isSet(force) && refuse_existing(file)) {
+    return kExitFailure;
   }
 
   const std::vector<std::string> devices =
@@ -184,13 +143,7 @@ int run_board_command(const QStringList& args) {
   if (session.start(mode) != RunOutcome::Done) return kExitFailure;
   if (mode != PagerMode::Read) return kExitOk;
 
-  // The read table as a table file: its band when it matches one, else band 3 with mutl 1.
-  const Table& read = host.working_table();
-  const auto band = detect_band(read);
-  constexpr std::uint8_t kFallbackMutl = 1;
-  const std::string error =
-      write_table_file(local_path(file), read, static_cast<std::uint8_t>(band ? band->band : kBand3),
-                       band ? band->mutl : kFallbackMutl);
+  const std::string error = write_pager_table_file(local_path(file), host.working_table());
   if (!error.empty()) {
     print_error("cannot save " + file + ": " + QString::fromStdString(error));
     return kExitFailure;

@@ -12,11 +12,14 @@ inline void print_out(const QString& text) {
   std::fflush(stdout);
 }
 
-// One line on stderr, prefixed with the program name.
-inline void print_error(const QString& text) {
-  std::fputs(("ktx37ctl: " + text + '\n').toLocal8Bit().constData(), stderr);
+// One line on stderr as it stands: statuses and the programmer's own messages.
+inline void print_message(const QString& text) {
+  std::fputs((text + '\n').toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
 }
+
+// One line on stderr, prefixed with the program name.
+inline void print_error(const QString& text) { print_message("ktx37ctl: " + text); }
 
 // Exit statuses of every subcommand.
 inline constexpr int kExitOk = 0;

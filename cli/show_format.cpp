@@ -14,10 +14,6 @@
 namespace ktx37 {
 
 namespace {
-constexpr std::array<const char*, 4> kBatteryGapTexts = {"Disable", "120 sec", "10 min", "60 min"};
-constexpr std::array<const char*, 5> kOrcTexts = {"Disable", "60 sec", "120 sec", "5 min", "10 min"};
-constexpr std::array<const char*, 5> kSlcTexts = {"Disable", "30 sec", "60 sec", "120 sec", "240 sec"};
-constexpr std::array<const char*, 3> kBaudTexts = {"2400 bps", " 512 bps", "1200 bps"};
 constexpr std::array<const char*, 4> kCapcodeNames = {"1st", "2nd", "3rd", "4th"};
 
 // One alert: its flag byte (bit 6 Vibrate, 5 Beep, 4 Flash; capcode rows also bit 7 Vibrate
@@ -88,7 +84,7 @@ QJsonObject view_json(const TableView& v) {
                          {"incd", QString::fromStdString(v.pll.incd_label)}};
   const int baud = baud_rate(read_baud(t));
   o["baud"] = baud ? QJsonValue(baud) : QJsonValue(QJsonValue::Null);
-  o["polarity"] = get_bits(t, 0x1E, 7, 1) ? "Invert" : "Normal";
+  o["polarity"] = kPolarityItems[get_bits(t, 0x1E, 7, 1)];
 
   QJsonArray capcodes;
   for (int slot = 0; slot < 4; ++slot)
@@ -97,9 +93,9 @@ QJsonObject view_json(const TableView& v) {
   o["capcodes"] = capcodes;
 
   o["status"] = QJsonObject{{"air_command_power_off", bit(t, 0x20, 3)},
-                            {"low_battery_alert_gap", kBatteryGapTexts[get_bits(t, 0x24, 2, 2)]},
-                            {"out_of_range", kOrcTexts[read_orc(t)]},
-                            {"sequential_lock_gap", kSlcTexts[read_slc(t)]}};
+                            {"low_battery_alert_gap", kLowBatteryItems[get_bits(t, 0x24, 2, 2)]},
+                            {"out_of_range", kOrcItems[read_orc(t)]},
+                            {"sequential_lock_gap", kSlcItems[read_slc(t)]}};
 
   QJsonObject alerts;
   for (const AlertRow& row : kAlerts) {
@@ -137,16 +133,16 @@ QString view_text(const TableView& v) {
   line("INCD", QString::fromStdString(v.pll.incd_label));
   line("MUTL", QString::fromStdString(v.pll.mutl_label));
   const int baud = read_baud(t);
-  line("POCSAG Signal Baud Rate", baud >= 0 ? QString::fromLatin1(kBaudTexts[baud]).trimmed() : "(none)");
-  line("Pager Signal Polarity", get_bits(t, 0x1E, 7, 1) ? "Invert" : "Normal");
+  line("POCSAG Signal Baud Rate", baud >= 0 ? QString::fromLatin1(kBaudItems[baud]).trimmed() : "(none)");
+  line("Pager Signal Polarity", kPolarityItems[get_bits(t, 0x1E, 7, 1)]);
   for (int slot = 0; slot < 4; ++slot)
     line(QString("%1 Decimal Address").arg(kCapcodeNames[slot]),
          QString::fromStdString(capcode_text(read_capcode(t, slot))) +
              (bit(t, 8 + 4 * slot, 7) ? "  enabled" : "  disabled"));
   line("Air Command For Power OFF", yes_no(bit(t, 0x20, 3)));
-  line("Low Battery Alter Gap", kBatteryGapTexts[get_bits(t, 0x24, 2, 2)]);
-  line("Out of Range", kOrcTexts[read_orc(t)]);
-  line("Sequential Lock Gap", kSlcTexts[read_slc(t)]);
+  line("Low Battery Alter Gap", kLowBatteryItems[get_bits(t, 0x24, 2, 2)]);
+  line("Out of Range", kOrcItems[read_orc(t)]);
+  line("Sequential Lock Gap", kSlcItems[read_slc(t)]);
 
   lines << "";
   const QString head = QString("%1%2%3%4%5%6%7%8%9")

@@ -7,8 +7,6 @@
 namespace ktx37 {
 
 namespace {
-constexpr int kCapcode1Alert = 0x58;  // bits 6 and 5: "Vibrate" and "Beep" of capcode 1
-constexpr const char* kFirstFreqText = "15300000";  // txtFreq as built
 
 // The band switch followed by the validation of the band's text, as selecting a band runs them.
 // Returns the text that the frequency box shows afterwards.
@@ -27,7 +25,7 @@ WindowTable started_window() {
   window.table = start_tbl();
   window.state.combo1_index = 0;   // "5KHz", preset while loading
   window.state.channel_index = 0;  // "1.25KHz"
-  window.freq_text = run_band_switch(window.table, window.state, kBand3, kFirstFreqText, nullptr);
+  window.freq_text = run_band_switch(window.table, window.state, kBand3, kStartFreqText, nullptr);
   return window;
 }
 
@@ -48,8 +46,7 @@ TableView open_table(const TableFile& file, const WindowTable& before) {
       run_band_switch(view.table, view.state, detected->band, before.freq_text, &view.warnings);
   }
 
-  set_bits(view.table, kCapcode1Alert, 6, 1, 1);
-  set_bits(view.table, kCapcode1Alert, 5, 1, 1);
+  set_open_alert_bits(view.table);
   view.pll = read_pll(view.table, view.state, true);
   return view;
 }

@@ -1,0 +1,57 @@
+#include "cli/subcommand.h"
+
+#include <filesystem>
+
+#include "cli/console.h"
+#include "files/qt/local_path.h"
+
+namespace ktx37 {
+
+QCommandLineOption help_option() { return QCommandLineOption({"h", "help"}, "Show this help."); }
+
+std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
+                                    const QCommandLineOption& help, bool takes_file, QString& file) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  if (takes_file) parser.addPositionalArgument("FILE", "The table file (*.tbl).");
+  if (!parser.parse(args)) {
+    print_error(parser.errorText());
+    return kExitUsage;
+  }
+  if (parser.isSet(help)) {
+    // Qt's own first line names the program only; ours names the subcommand too.
+    const QString text = parser.helpText();
+    print_out("Usage: ktx37ctl " + synopsis + text.mid(text.indexOf('\n')));
+    return kExitOk;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (files.size() != (takes_file ? 1 : 0)) {
+    print_error("usage: ktx37ctl " + synopsis);
+    return kExitUsage;
+  }
+  file = files.value(0);
+  return std::nullopt;
+}
+
+std::optional<TableFile> read_table_or_tell(const QString& file) {
+  ReadResult read = read_table_file(local_path(file));
+  switch (read.status) {
+    case ReadStatus::Ok:
+      return std::move(read.file);
+    case ReadStatus::CannotRead:
+      print_error("cannot read " + file + ": " + QString::fromStdString(read.error));
+      return std::nullopt;
+    case ReadStatus::BadFormat:
+      print_message(QString::fromStdString(bad_format_message(file.toStdString())));
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool refuse_existing(const QString& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(local_path(file), ec)) return false;
+  print_error(file + ": the file exists already (use --force to replace it)");
+  return true;
+}
+
+}  // namespace ktx37

@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+#include "synth/freq_state.h"
 #include "table/bands.h"
 #include "table/binding.h"
+#include "table/status_fields.h"
 #include "ui/bound_widgets.h"
 #include "ui/control_factory.h"
 #include "ui/page_style.h"
@@ -11,6 +13,13 @@
 namespace ktx37 {
 
 namespace {
+
+template <std::size_t N>
+QStringList items(const std::array<const char*, N>& texts) {
+  QStringList list;
+  for (const char* text : texts) list << QString::fromLatin1(text);
+  return list;
+}
 
 void build_frequency_frame(CodePage& p, ControlList& list) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame4"), QStringLiteral("Frequency"), {435, 135, 8016, 1110});
@@ -21,12 +30,10 @@ void build_frequency_frame(CodePage& p, ControlList& list) {
   add_label(list, frame, QStringLiteral("lblFreq"), QStringLiteral("Frequency Of Pager"), {4430, 330, 2040, 255});
   p.txtFreq = add_box(list, frame, QStringLiteral("txtFreq"), 8, {6480, 285, 1100, 330});
   p.txtFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  p.txtFreq->setText(QStringLiteral("15300000"));
+  p.txtFreq->setText(QString::fromLatin1(kStartFreqText));
   add_label(list, frame, QStringLiteral("lblHz"), QStringLiteral("0Hz"), {7600, 330, 380, 255});
   add_label(list, frame, QStringLiteral("lblBaud"), QStringLiteral("POCSAG Signal Baud Rate"), {240, 735, 2600, 255});
-  p.cboBaud = add_list(list, frame, QStringLiteral("cboBaud"),
-                       {QStringLiteral("2400 bps"), QStringLiteral(" 512 bps"), QStringLiteral("1200 bps")},
-                       {2880, 690, 1400, 345});
+  p.cboBaud = add_list(list, frame, QStringLiteral("cboBaud"), items(kBaudItems), {2880, 690, 1400, 345});
 }
 
 void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
@@ -63,23 +70,15 @@ void build_status_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
   add_label(list, frame, QStringLiteral("lblORC"), QStringLiteral("Out of Range"), {240, 330, 2300, 255})
       ->setToolTip(QStringLiteral("When out of range for the time selected,the Out-of-Range indicator displays on "
                                   "the pager LCD and an alert is generated"));
-  p.cboORC = add_list(list, frame, QStringLiteral("cboORC"),
-                      {QStringLiteral("Disable"), QStringLiteral("60 sec"), QStringLiteral("120 sec"),
-                       QStringLiteral("5 min"), QStringLiteral("10 min")},
-                      {2600, 285, 1400, 345});
+  p.cboORC = add_list(list, frame, QStringLiteral("cboORC"), items(kOrcItems), {2600, 285, 1400, 345});
   add_label(list, frame, QStringLiteral("lblSLC"), QStringLiteral("Sequential Lock Gap"), {4200, 330, 2340, 255})
       ->setToolTip(QStringLiteral("The pager ignores duplicate transmissions that occur within the selected time period"));
-  p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"),
-                      {QStringLiteral("Disable"), QStringLiteral("30 sec"), QStringLiteral("60 sec"),
-                       QStringLiteral("120 sec"), QStringLiteral("240 sec")},
-                      {6550, 285, 1300, 345});
+  p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"), items(kSlcItems), {6550, 285, 1300, 345});
   add_label(list, frame, QStringLiteral("lblLowBattery"), QStringLiteral("Low Battery Alter Gap"), {240, 750, 2350, 255})
       ->setToolTip(QStringLiteral("The pager emits an alert when it enters a low-battery contion for the selected time"));
-  add_bound_list(list, frame, bound, 1,
-                 {QStringLiteral("Disable"), QStringLiteral("120 sec"), QStringLiteral("10 min"), QStringLiteral("60 min")},
-                 {2600, 705, 1400, 345});
+  add_bound_list(list, frame, bound, 1, items(kLowBatteryItems), {2600, 705, 1400, 345});
   add_label(list, frame, QStringLiteral("lblPolarity"), QStringLiteral("Pager Signal Polarity"), {4200, 750, 2340, 255});
-  add_bound_list(list, frame, bound, 6, {QStringLiteral("Normal"), QStringLiteral("Invert")}, {6550, 705, 1300, 345});
+  add_bound_list(list, frame, bound, 6, items(kPolarityItems), {6550, 705, 1300, 345});
   add_bound_check(list, frame, bound, 5, QStringLiteral("Air Command For Power OFF"), {240, 1140, 3300, 264})
       ->setToolTip(QStringLiteral("Enable to use air command to disable to receive message"));
 }

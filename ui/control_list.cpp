@@ -2,16 +2,8 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace ktx37 {
-
-int twips_to_pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-QRect to_pixels(const Twips& design) {
-  return {twips_to_pixels(design.left), twips_to_pixels(design.top), twips_to_pixels(design.width),
-          twips_to_pixels(design.height)};
-}
 
 void ControlList::add(QWidget* control, const Twips& design) {
   control->setGeometry(to_pixels(design));

@@ -2,23 +2,13 @@
 // The controls of the main window in the window's control order, each with its design place
 // (twips in its container) and, from start-up on, its layout record.
 
-#include <QRect>
-#include <QString>
 #include <vector>
+
+#include "ui/twips.h"
 
 class QWidget;
 
 namespace ktx37 {
-
-inline constexpr int kTwipsPerPixel = 15;  // at 96 dpi
-
-// Design geometry in twips, within the control's container.
-struct Twips {
-  int left;
-  int top;
-  int width;
-  int height;
-};
 
 // The layout record of one control: design Left, Top, Width, Height (twips) and FontSize (points).
 struct LayoutRecord {
@@ -28,9 +18,6 @@ struct LayoutRecord {
   double height = 0;
   double font_size = 0;
 };
-
-int twips_to_pixels(double twips);
-QRect to_pixels(const Twips& design);
 
 class ControlList {
  public:

@@ -62,7 +62,7 @@ void Form1::load(const QString& app_dir) {
 
   // init_tables: the start table, and band 3, whose band switch fills every control.
   state_.cur_tbl = start_tbl();
-  state_.freq.gp_freq = "15300000";
+  state_.freq.gp_freq = kStartFreqText;
   code_.cboDefault->setCurrentIndex(kBand3);
 
   // The target board; a missing board only warns.

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,7 @@ class Form1 : public QMainWindow, public PagerHost {
   void connect_capcodes();
   void read_capcode();
   void capcode_key_up(int slot);
-  void capcode_lost_focus(int slot);
+  void capcode_lost_focus();
   void derive_2nd();
   void show_calculator();
 
@@ -121,6 +122,10 @@ class Form1 : public QMainWindow, public PagerHost {
   void length_lost_focus(int box);
 
   // form1_files.cpp: the file commands' helpers.
+  // The file of Open or Save As: tbl_path when direct_path is set, else the dialog `choose`
+  // again until the operator picks a path that `acceptable` takes; nullopt when cancelled.
+  std::optional<QString> command_path(const std::function<QString(const QString&)>& choose,
+                                      const std::function<bool(const QString&)>& acceptable);
   void adopt_table(const TableFile& file);
   void show_path_in_caption();
 

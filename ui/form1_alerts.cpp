@@ -11,14 +11,6 @@
 
 namespace ktx37 {
 
-namespace {
-// The byte address that a music-type list's Tag ("&H42") names.
-int tag_address(const QComboBox* list) {
-  const QString tag = list->property(kTagProperty).toString().section(QLatin1Char(','), 0, 0);
-  return tag.startsWith(QLatin1String("&H")) ? tag.mid(2).toInt(nullptr, 16) : -1;
-}
-}  // namespace
-
 void Form1::connect_alerts() {
   for (int n = 0; n < kMusicListCount; ++n)
     connect(music_.cboMusicType[n], &QComboBox::currentIndexChanged, this, [this, n] { on_music_type_click(n); });
@@ -35,18 +27,15 @@ void Form1::connect_alerts() {
 // carries leaves the list without a selection and the byte as it is.
 void Form1::read_music_type() {
   for (int n = 0; n < kMusicListCount; ++n) {
-    QComboBox* list = music_.cboMusicType[n];
-    const int addr = tag_address(list);
-    if (addr < 0 || addr > 255) continue;
-    list->setCurrentIndex(music_item_for_code(n, state_.cur_tbl[addr]).value_or(-1));
+    const std::uint8_t code = state_.cur_tbl[music_address(n)];
+    music_.cboMusicType[n]->setCurrentIndex(music_item_for_code(n, code).value_or(-1));
   }
 }
 
 void Form1::on_music_type_click(int n) {
-  QComboBox* list = music_.cboMusicType[n];
-  const int addr = tag_address(list);
-  if (list->currentIndex() < 0 || addr < 0 || addr > 255) return;
-  state_.cur_tbl[addr] = static_cast<std::uint8_t>(list->currentData().toInt());
+  const QComboBox* list = music_.cboMusicType[n];
+  if (list->currentIndex() < 0) return;
+  state_.cur_tbl[music_address(n)] = static_cast<std::uint8_t>(list->currentData().toInt());
 }
 
 // read_MusicLen: all ten boxes from their bytes, in the fill order.

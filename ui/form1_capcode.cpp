@@ -14,22 +14,17 @@
 
 namespace ktx37 {
 
-namespace {
-// A sign on its own is a number still being typed ("-5" begins with "-"): not yet checked.
-bool only_a_sign(const QString& text) { return text == QLatin1String("-") || text == QLatin1String("+"); }
-}  // namespace
-
 void Form1::connect_capcodes() {
   for (int slot = 0; slot < static_cast<int>(code_.txtAddr.size()); ++slot) {
     QLineEdit* box = code_.txtAddr[slot];
     EditHandlers handlers;
     handlers.got_focus = [box] { box->clear(); };
     handlers.key_up = [this, slot] { capcode_key_up(slot); };
-    handlers.lost_focus = [this, slot] { capcode_lost_focus(slot); };
+    handlers.lost_focus = [this] { capcode_lost_focus(); };
     attach_edit_handlers(box, picTabBack_, std::move(handlers));
   }
   connect(code_.chkAutoCalcG, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) capcode_lost_focus(0);
+    if (on) capcode_lost_focus();
   });
   connect(code_.optAuto1, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc1 = on; });
   connect(code_.optAuto2, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc2 = on; });
@@ -47,11 +42,10 @@ void Form1::read_capcode() {
 // Every key release checks the box and stores it at once, so the table follows the typing.
 void Form1::capcode_key_up(int slot) {
   QLineEdit* box = code_.txtAddr[slot];
-  if (only_a_sign(box->text())) return;
   const bool derive = slot == 0 && code_.chkAutoCalcG->isChecked();
   const CapcodeVerdict verdict = check_capcode_entry(box->text().toStdString(), slot, derive);
   switch (verdict.check) {
-    case CapcodeCheck::Empty:
+    case CapcodeCheck::Empty:  // also a lone sign: a number still being typed
       return;
     case CapcodeCheck::Accepted:
       put_capcode(state_.cur_tbl, slot, verdict.value);
@@ -65,7 +59,9 @@ void Form1::capcode_key_up(int slot) {
   }
 }
 
-void Form1::capcode_lost_focus(int) {
+// Any capcode box that loses the focus (and ticking "From 1st Capcode"): the boxes are refilled
+// from the table, and the 2nd capcode follows the 1st when derived.
+void Form1::capcode_lost_focus() {
   read_capcode();
   if (!code_.chkAutoCalcG->isChecked()) return;
   derive_2nd();

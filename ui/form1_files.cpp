@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "ui/background.h"
 #include "ui/file_chooser.h"
@@ -14,26 +14,31 @@
 namespace ktx37 {
 
 namespace {
-std::filesystem::path fs_path(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 }  // namespace
 
+std::optional<QString> Form1::command_path(const std::function<QString(const QString&)>& choose,
+                                           const std::function<bool(const QString&)>& acceptable) {
+  if (state_.direct_path) return state_.tbl_path;
+  picTabBack_->setFocus();
+  for (;;) {
+    const QString path = choose(state_.app_path);
+    if (path.isEmpty()) return std::nullopt;
+    if (acceptable(path)) return path;
+  }
+}
+
 void Form1::open_table() {
   if (frequency_vetoes_command()) return;
-  QString path = state_.tbl_path;
-  if (!state_.direct_path) {
-    picTabBack_->setFocus();
-    for (;;) {
-      path = chooser_.choose_open(state_.app_path);
-      if (path.isEmpty()) return;
-      if (QFileInfo(path).isFile()) break;
-      messenger_.tell(QString::fromLatin1(kMsgFileNotExist), MsgIcon::Exclamation);
-    }
-  }
-  const ReadResult result = read_table_file(fs_path(path));
+  const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_open(dir); },
+                                   [this](const QString& path) {
+                                     if (QFileInfo(path).isFile()) return true;
+                                     messenger_.tell(QString::fromLatin1(kMsgFileNotExist), MsgIcon::Exclamation);
+                                     return false;
+                                   });
+  if (!chosen) return;
+  const QString& path = *chosen;
+  const ReadResult result = read_table_file(local_path(path));
   if (result.status == ReadStatus::CannotRead) return;
   if (result.status == ReadStatus::BadFormat) {
     // A refused file never becomes the target of a later Save.
@@ -58,8 +63,7 @@ void Form1::adopt_table(const TableFile& file) {
   if (stored.mutl) state_.freq.mutl = *stored.mutl;
   select_detected_band();
   state_.tbl_loaded = true;
-  set_bits(state_.cur_tbl, 0x58, 6, 1, 1);  // "Vibrate" and "Beep" of the capcode 1 alert
-  set_bits(state_.cur_tbl, 0x58, 5, 1, 1);
+  set_open_alert_bits(state_.cur_tbl);
   init_ctl();
   state_.tbl_loaded = false;
 }
@@ -72,18 +76,15 @@ void Form1::save_table() {
 
 void Form1::save_table_as() {
   if (frequency_vetoes_command()) return;
-  QString path = state_.tbl_path;
-  if (!state_.direct_path) {
-    picTabBack_->setFocus();
-    for (;;) {
-      path = chooser_.choose_save(state_.app_path);
-      if (path.isEmpty()) return;
-      if (!QFileInfo::exists(path)) break;
-      if (messenger_.ask_yes_no(QString::fromStdString(overwrite_question()))) break;
-    }
-  }
+  const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_save(dir); },
+                                   [this](const QString& path) {
+                                     return !QFileInfo::exists(path) ||
+                                            messenger_.ask_yes_no(QString::fromStdString(overwrite_question()));
+                                   });
+  if (!chosen) return;
+  const QString& path = *chosen;
   const auto band = static_cast<std::uint8_t>(code_.cboDefault->currentIndex());
-  const std::string error = write_table_file(fs_path(path), state_.cur_tbl, band, state_.freq.mutl);
+  const std::string error = write_table_file(local_path(path), state_.cur_tbl, band, state_.freq.mutl);
   if (!error.empty()) {
     // Nothing was replaced: the caption and the file that Save writes stay as they were.
     messenger_.tell(QString::fromLatin1(kMsgCannotSave).arg(native(path), QString::fromStdString(error)),

@@ -59,12 +59,11 @@ void Form1::apply_band(int band) {
     code_.cboChannel->hide();
     code_.Combo1->hide();
   }
-  if (band < 0) {
-    set_bits(state_.cur_tbl, 32, 6, 1, 1);
+  const std::string text = switch_band(state_.cur_tbl, state_.freq, band, code_.txtFreq->text().toStdString());
+  if (band < 0) {  // nothing selected: switch_band has only set the band mark
     init_ctl();
     return;
   }
-  const std::string text = switch_band(state_.cur_tbl, state_.freq, band, code_.txtFreq->text().toStdString());
   if (band == kBand3) {
     // switch_band has applied "1.25KHz" as its Click does; the list only shows it.
     const QSignalBlocker quiet(code_.cboChannel);

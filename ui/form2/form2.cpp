@@ -9,16 +9,11 @@
 #include <QTimer>
 
 #include "ui/qt_messenger.h"
+#include "ui/twips.h"
 
 namespace ktx37 {
 
 namespace {
-
-// Design geometry is in twips, 15 to a pixel.
-int px(int twips) { return qRound(twips / 15.0); }
-QRect twips_rect(int left, int top, int width, int height) {
-  return QRect(px(left), px(top), px(width), px(height));
-}
 
 const QColor kGrey(0x80, 0x80, 0x80);
 const QColor kPurple(0x80, 0x00, 0x80);
@@ -76,14 +71,14 @@ Form2::~Form2() = default;
 void Form2::build() {
   setObjectName("Form2");
   setWindowTitle("Pager Program");
-  setFixedSize(px(5205), px(3975));
+  setFixedSize(to_pixels({0, 0, 5205, 3975}).size());
   setFont(courier(9, false));
   setAutoFillBackground(true);
   colour(this, QPalette::Window, kGrey);
 
   PB1 = new QProgressBar(this);
   PB1->setObjectName("PB1");
-  PB1->setGeometry(twips_rect(588, 1692, 4080, 312));
+  PB1->setGeometry(to_pixels({588, 1692, 4080, 312}));
   PB1->setRange(0, 256);
   PB1->setValue(0);
   PB1->setTextVisible(false);
@@ -91,14 +86,14 @@ void Form2::build() {
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
-  Label1->setGeometry(twips_rect(588, 1128, 4068, 408));
+  Label1->setGeometry(to_pixels({588, 1128, 4068, 408}));
   Label1->setFont(courier(18, true));
   colour(Label1, QPalette::WindowText, Qt::white);
 
-  lblAuto1 = capcode_label(this, "lblAuto1", kFirstCapcodeCaption, twips_rect(588, 252, 4080, 312));
-  lblAuto2 = capcode_label(this, "lblAuto2", kSecondCapcodeCaption, twips_rect(588, 696, 4080, 312));
-  cmdWrite = series_button(this, "cmdWrite", "Write", twips_rect(1164, 2976, 1116, 432));
-  cmdExit = series_button(this, "cmdExit", "Exit", twips_rect(3000, 2976, 1116, 432));
+  lblAuto1 = capcode_label(this, "lblAuto1", kFirstCapcodeCaption, to_pixels({588, 252, 4080, 312}));
+  lblAuto2 = capcode_label(this, "lblAuto2", kSecondCapcodeCaption, to_pixels({588, 696, 4080, 312}));
+  cmdWrite = series_button(this, "cmdWrite", "Write", to_pixels({1164, 2976, 1116, 432}));
+  cmdExit = series_button(this, "cmdExit", "Exit", to_pixels({3000, 2976, 1116, 432}));
   connect(cmdWrite, &QPushButton::clicked, this, [this] { write_next_pager(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { accept(); });
 }

@@ -6,6 +6,7 @@
 #include "cli/board_commands.h"
 #include "cli/console.h"
 #include "cli/file_commands.h"
+#include "version.h"
 
 namespace {
 const char* const kUsage =

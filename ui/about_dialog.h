@@ -3,10 +3,12 @@
 
 #include <QDialog>
 
+#include "version.h"
+
 namespace ktx37 {
 
 inline constexpr const char* kProductName = "KTX37 Pager Programmer";
-inline constexpr const char* kProductVersion = "V3.88";
+inline constexpr const char* kProductVersion = "V" KTX37_VERSION;
 
 class AboutDialog : public QDialog {
  public:

@@ -14,6 +14,7 @@
 #include "ui/code_page.h"
 #include "ui/control_list.h"
 #include "ui/music_page.h"
+#include "version.h"
 
 class QAction;
 class QKeyEvent;
@@ -28,7 +29,7 @@ class Messenger;
 class TiledBackground;
 struct TableFile;
 
-inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V3.88";
+inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V" KTX37_VERSION;
 // Told when a table file cannot be written; %1 is the file, %2 the reason.
 inline constexpr const char* kMsgCannotSave = "Can not save [%1]: %2";
 

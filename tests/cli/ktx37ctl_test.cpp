@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "cli/table_view.h"
+#include "version.h"
 
 namespace fs = std::filesystem;
 
@@ -131,4 +132,10 @@ TEST_F(Ktx37ctl, HelpListsEverySubcommand) {
   for (const char* command : {"new", "show", "probe", "read", "write", "verify"})
     EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
   EXPECT_EQ(run({"show", "--help"}).status, 0);
+}
+
+TEST_F(Ktx37ctl, VersionIsTheProjectVersion) {
+  const Outcome r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("ktx37ctl ") + ktx37::kVersion + "\n");
 }

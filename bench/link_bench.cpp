@@ -21,13 +21,15 @@ namespace {
 using namespace ktx37;
 using Ms = std::chrono::duration<double, std::milli>;
 
-class SilentView : public RunView {
+class SilentView : public RunView, public Messenger {
  public:
   void set_status(const std::string&) override {}
   void set_progress_max(int) override {}
   void set_progress_value(int) override {}
   void set_progress_colour(ProgressColour) override {}
-  void tell(const std::string& text, Notice) override { told = text; }
+  void tell(const std::string& text, MsgIcon, const std::string&) override { told = text; }
+  bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
+  bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
   std::string told;
 };
 
@@ -81,7 +83,7 @@ int main(int argc, char* argv[]) {
   board.start();
   LinkKit kit = make_qt_link_kit({board.device()});
   SilentView view;
-  BoardLink link(*kit.port, *kit.clock, *kit.pump, view);
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
   Table scratch{};
 
   struct Run {

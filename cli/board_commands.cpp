@@ -24,8 +24,9 @@ namespace {
 using namespace ktx37;
 
 // The dialog on a terminal: every status and message on a line of its own, the progress as a
-// bar redrawn in place when stderr is a terminal.
-class ConsoleView : public ProgramView {
+// bar redrawn in place when stderr is a terminal. The runs ask nothing; were they to, the
+// question is printed and answered OK.
+class ConsoleView : public ProgramView, public Messenger {
  public:
   ConsoleView() : bar_(isatty(fileno(stderr)) != 0) {}
   ~ConsoleView() override { end_bar(); }
@@ -42,7 +43,18 @@ class ConsoleView : public ProgramView {
     drawn_ = true;
   }
   void set_progress_colour(ProgressColour) override {}
-  void tell(const std::string& text, Notice) override { line(text); }
+  void tell(const std::string& text, MsgIcon, const std::string& details) override {
+    line(text);
+    if (!details.empty()) line(details);
+  }
+  bool ask_ok_cancel(const std::string& text, MsgIcon) override {
+    line(text);
+    return true;
+  }
+  bool ask_yes_no(const std::string& text, MsgIcon) override {
+    line(text);
+    return true;
+  }
   void show_capcode_labels(bool, bool) override {}
   void set_capcode_labels(const std::string&, const std::string&) override {}
   void show_series_buttons() override {}
@@ -130,7 +142,7 @@ int run_board_command(const QStringList& args) {
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(table);
-  BoardLink link(*kit.port, *kit.clock, *kit.pump, view);
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
 
   if (name == "probe") {
     if (!link.where_board()) return kExitFailure;

@@ -6,6 +6,7 @@
 #include "link/link_clock.h"
 #include "link/run_view.h"
 #include "link/serial_port.h"
+#include "table/messenger.h"
 #include "table/table.h"
 
 namespace ktx37 {
@@ -32,8 +33,8 @@ inline constexpr Micros kLineByte = 1041us;
 
 class BoardLink {
  public:
-  BoardLink(SerialPort& port, Clock& clock, EventPump& pump, RunView& view)
-      : port_(port), clock_(clock), pump_(pump), view_(view) {}
+  BoardLink(SerialPort& port, Clock& clock, EventPump& pump, RunView& view, Messenger& messenger)
+      : port_(port), clock_(clock), pump_(pump), view_(view), messenger_(messenger) {}
 
   // Probes ports 1 to 16 in turn and leaves the first that answers selected; the port is
   // closed afterwards. When none answers the operator is told, and the result is false.
@@ -56,6 +57,7 @@ class BoardLink {
   bool comm_err() const { return comm_err_; }
   void clear_comm_err() { comm_err_ = false; }
   int progress_value() const { return progress_; }
+  Messenger& messenger() { return messenger_; }
 
  private:
   enum class Wait { Arrived, TimedOut, PortFailed };
@@ -71,6 +73,7 @@ class BoardLink {
   Clock& clock_;
   EventPump& pump_;
   RunView& view_;
+  Messenger& messenger_;
   bool comm_err_ = false;
   int progress_ = 0;
 };

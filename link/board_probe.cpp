@@ -29,7 +29,7 @@ bool BoardLink::where_board() {
     }
     port_.close();
   }
-  view_.tell(kMsgNoBoard, Notice::Exclamation);
+  messenger_.tell(kMsgNoBoard, MsgIcon::Exclamation);
   return false;
 }
 

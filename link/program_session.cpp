@@ -37,7 +37,7 @@ RunOutcome ProgramSession::start(PagerMode mode) {
       break;
     case PagerMode::Write:
       if (!host_.write_mode()) {
-        view_.tell(kMsgModifyMode, Notice::Exclamation);
+        messenger_.tell(kMsgModifyMode, MsgIcon::Exclamation);
         return RunOutcome::Refused;
       }
       view_.show_capcode_labels(host_.auto_inc1(), host_.auto_inc2());
@@ -64,7 +64,7 @@ bool ProgramSession::read_pager() {
 
 bool ProgramSession::write_pager() {
   if (!link_.tbl_writeall(host_.working_table(), 0, kLastAddress)) {
-    view_.tell(kMsgWriteError);
+    messenger_.tell(kMsgWriteError);
     return false;
   }
   return link_.verify(host_.working_table());
@@ -81,7 +81,7 @@ bool ProgramSession::series_write() {
     if (host_.auto_inc2()) set_capcode(1, 1);
   } else {
     // The operator must know that the pager on the board was not programmed.
-    view_.tell(kMsgWriteError);
+    messenger_.tell(kMsgWriteError);
   }
   view_.enable_series_buttons(true);
   return written;
@@ -90,7 +90,7 @@ bool ProgramSession::series_write() {
 void ProgramSession::set_capcode(int slot, int step) {
   const auto next = increase_capcode(host_.capcode_text(slot), step);
   if (!next) {
-    view_.tell(increase_refused_message(slot), Notice::Exclamation);
+    messenger_.tell(increase_refused_message(slot), MsgIcon::Exclamation);
     return;
   }
   host_.set_capcode_text(slot, std::to_string(*next));

@@ -5,11 +5,10 @@
 
 #include "link/board_link.h"
 #include "link/pager_host.h"
+#include "link/pager_mode.h"
 #include "link/run_view.h"
 
 namespace ktx37 {
-
-enum class PagerMode { Read = 0, Write = 1, Verify = 2 };  // pgm_mode
 
 // How the dialog start ended.
 enum class RunOutcome {
@@ -27,7 +26,7 @@ inline constexpr const char* kSecondCapcodeCaption = " 2nd capcode : ";
 class ProgramSession {
  public:
   ProgramSession(BoardLink& link, PagerHost& host, ProgramView& view)
-      : link_(link), host_(host), view_(view) {}
+      : link_(link), host_(host), view_(view), messenger_(link.messenger()) {}
 
   // The dialog start: probe, then read, write (and verify) or verify. Unless the outcome is
   // SeriesWriting, the dialog closes afterwards.
@@ -51,6 +50,7 @@ class ProgramSession {
   BoardLink& link_;
   PagerHost& host_;
   ProgramView& view_;
+  Messenger& messenger_;
   bool busy_ = false;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-// What a run shows on the programming dialog: the status label, the progress bar and the
-// message boxes. The dialog, the command line and the tests each provide one.
+// What a run shows on the programming dialog: the status label and the progress bar. Its
+// message boxes go through the Messenger. The dialog, the command line and the tests each
+// provide one.
 
 #include <string>
 
 namespace ktx37 {
 
-enum class Notice { Plain, Exclamation };
 enum class ProgressColour { Read, Write };  // purple for reads, the highlight colour for writes
 
 class RunView {
@@ -17,8 +17,6 @@ class RunView {
   // May exceed the maximum: a whole-table run ends at 256 with max 255 (shown full).
   virtual void set_progress_value(int value) = 0;
   virtual void set_progress_colour(ProgressColour colour) = 0;
-  // A message box with an OK button; returns when the operator has closed it.
-  virtual void tell(const std::string& text, Notice notice = Notice::Plain) = 0;
 };
 
 // The dialog's series-writing controls on top of a run view.

@@ -14,7 +14,7 @@ constexpr int kDataOffset = 13;  // first data byte of a read reply
 bool BoardLink::read_failed(bool close_port) {
   comm_err_ = true;
   if (close_port) port_.close();
-  view_.tell(kMsgReadError);
+  messenger_.tell(kMsgReadError);
   return false;
 }
 
@@ -78,14 +78,14 @@ bool BoardLink::verify(const Table& tbl) {
   comm_err_ = false;
   if (!eep_readall(scratch, 0, static_cast<int>(scratch.size()) - 1)) {
     // The read run has told it already; the operator sees it twice.
-    view_.tell(kMsgReadError);
+    messenger_.tell(kMsgReadError);
     return false;
   }
   view_.set_status(kStatusVerify);
   pump_.let_events_run();
   clock_.sleep(kVerifyPause);
   comm_err_ = scratch != tbl;
-  view_.tell(comm_err_ ? kMsgVerifyError : kMsgVerifySuccess);
+  messenger_.tell(comm_err_ ? kMsgVerifyError : kMsgVerifySuccess);
   return !comm_err_;
 }
 

@@ -4,19 +4,18 @@
 
 #include <QString>
 
+#include "link/pager_mode.h"
 #include "synth/freq_state.h"
 #include "table/table.h"
 
 namespace ktx37 {
-
-enum PgmMode { kPgmRead = 0, kPgmWrite = 1, kPgmVerify = 2 };
 
 struct AppState {
   Table cur_tbl{};            // the working table, one image of the pager's EEPROM
   bool loading = false;       // silences the band and channel lists while code sets them
   bool tbl_loaded = false;    // set while the window is refilled after a pager read or a file open
   bool freq_invalid = false;  // the frequency box refused its entry: the next command only clears it
-  int pgm_mode = kPgmRead;    // what the programming dialog does: read, write or verify
+  PagerMode pgm_mode = PagerMode::Read;  // what the programming dialog does
   FreqState freq;             // band, mutl, step, gp_freq and the spacing list selections
 
   int add_val = 8;            // step of the 1st capcode's automatic increase (1 or 8)

@@ -8,7 +8,7 @@
 
 #include "pager/capcode.h"
 #include "ui/control_list.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 #include "ui/program_text.h"
 
 namespace ktx37 {
@@ -80,7 +80,7 @@ CalcDialog::CalcDialog(Messenger& messenger, const QString& first_capcode, int a
 void CalcDialog::calculate() {
   const CalcVerdict v = calculate_capcode(txt_addr_->text().toStdString(), txt_count_->text().toStdString(), add_val_);
   if (!v.ok) {
-    messenger_.tell(QString::fromStdString(v.message), MsgIcon::Exclamation);
+    messenger_.tell(v.message, MsgIcon::Exclamation);
     (v.bad_box == 1 ? txt_count_ : txt_addr_)->setFocus();
     return;
   }
@@ -90,7 +90,7 @@ void CalcDialog::calculate() {
 void CalcDialog::apply() {
   const auto value = apply_result(txt_result_->text().toStdString());
   if (!value) {
-    messenger_.tell(QString::fromLatin1(kMsgResultRange), MsgIcon::Exclamation);
+    messenger_.tell(kMsgResultRange, MsgIcon::Exclamation);
     txt_addr_->setFocus();
     return;
   }

@@ -42,7 +42,7 @@ class Form1 : public QMainWindow, public PagerHost {
   // The board probe of start-up and the programming dialog that Read, Write and Verify open.
   // Either may stay unset: start-up then skips the probe, the commands stop after their checks.
   void set_board_probe(std::function<void()> probe) { board_probe_ = std::move(probe); }
-  void set_pager_runner(std::function<void(int pgm_mode)> runner) { pager_runner_ = std::move(runner); }
+  void set_pager_runner(std::function<void(PagerMode)> runner) { pager_runner_ = std::move(runner); }
 
   // Form1's Load: the start-up sequence. app_dir is the program's folder (default.tbl lives there).
   void load(const QString& app_dir);
@@ -51,7 +51,7 @@ class Form1 : public QMainWindow, public PagerHost {
   void open_table();                 // File > Open (Ctrl+O)
   void save_table();                 // File > Save (Ctrl+S)
   void save_table_as();              // File > Save As... (Ctrl+A)
-  void pager_command(int pgm_mode);  // Pager > Read (F3), Write (F4), Verify (F9)
+  void pager_command(PagerMode mode);  // Pager > Read (F3), Write (F4), Verify (F9)
   void show_about();                 // Help > About
 
   // Form1's Resize: lays every control out for a client area of client_px pixels.
@@ -147,7 +147,7 @@ class Form1 : public QMainWindow, public PagerHost {
   bool music_in_front_ = false;
   std::vector<QAction*> menu_actions_;
   std::function<void()> board_probe_;
-  std::function<void(int)> pager_runner_;
+  std::function<void(PagerMode)> pager_runner_;
 };
 
 }  // namespace ktx37

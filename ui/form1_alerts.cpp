@@ -7,7 +7,7 @@
 #include "ui/background.h"
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
@@ -55,7 +55,7 @@ void Form1::length_lost_focus(int box) {
       break;
     case LengthCheck::NotNumeric:
     case LengthCheck::OutOfRange:
-      messenger_.tell(QString::fromStdString(verdict.message), MsgIcon::Exclamation);
+      messenger_.tell(verdict.message, MsgIcon::Exclamation);
       read_music_len();
       edit->setFocus();  // the box empties itself for a new entry as it takes the focus
       return;

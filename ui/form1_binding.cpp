@@ -7,7 +7,7 @@
 #include "table/binding.h"
 #include "table/status_fields.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
@@ -79,7 +79,7 @@ void Form1::on_check_click(int index) {
     if (!chk(row_vtb(r))->isChecked()) continue;
     for (int box : {row_vibrate(r), row_beep(r)}) {
       if (!chk(box)->isChecked() || index != box) continue;
-      if (messenger_.ask_ok_cancel(QString::fromLatin1(kAskVibrateThenBeep))) chk(row_vtb(r))->setChecked(false);
+      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep)) chk(row_vtb(r))->setChecked(false);
       else chk(box)->setChecked(false);
     }
   }
@@ -100,7 +100,7 @@ void Form1::on_check_click(int index) {
     QComboBox* music = music_.cboMusicType[2 + r];
     if (!chk(index)->isChecked()) {
       music->setEnabled(true);
-    } else if (messenger_.ask_ok_cancel(QString::fromLatin1(kAskToneOne))) {
+    } else if (messenger_.ask_ok_cancel(kAskToneOne)) {
       music->setCurrentIndex(0);
       music->setEnabled(false);
       on_music_type_click(2 + r);

@@ -10,7 +10,7 @@
 #include "ui/calc_dialog.h"
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
@@ -52,7 +52,7 @@ void Form1::capcode_key_up(int slot) {
       return;
     case CapcodeCheck::NotNumeric:
     case CapcodeCheck::OutOfRange:
-      messenger_.tell(QString::fromStdString(verdict.message), MsgIcon::Exclamation);
+      messenger_.tell(verdict.message, MsgIcon::Exclamation);
       read_capcode();
       box->setFocus();
       return;
@@ -73,7 +73,7 @@ void Form1::capcode_lost_focus() {
 void Form1::derive_2nd() {
   const std::int64_t second = derive_2nd_capcode(ktx37::read_capcode(state_.cur_tbl, 0));
   if (second < 0 || second > kCapcodeMax) {
-    messenger_.tell(QString::fromLatin1(kMsgCapcodeRange), MsgIcon::Exclamation);
+    messenger_.tell(kMsgCapcodeRange, MsgIcon::Exclamation);
     return;
   }
   put_capcode(state_.cur_tbl, 1, second);

@@ -9,7 +9,7 @@
 #include "ui/background.h"
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
@@ -33,7 +33,7 @@ void Form1::open_table() {
   const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_open(dir); },
                                    [this](const QString& path) {
                                      if (QFileInfo(path).isFile()) return true;
-                                     messenger_.tell(QString::fromLatin1(kMsgFileNotExist), MsgIcon::Exclamation);
+                                     messenger_.tell(kMsgFileNotExist, MsgIcon::Exclamation);
                                      return false;
                                    });
   if (!chosen) return;
@@ -42,7 +42,7 @@ void Form1::open_table() {
   if (result.status == ReadStatus::CannotRead) return;
   if (result.status == ReadStatus::BadFormat) {
     // A refused file never becomes the target of a later Save.
-    messenger_.tell(QString::fromStdString(bad_format_message(native(path).toStdString())));
+    messenger_.tell(bad_format_message(native(path).toStdString()));
     return;
   }
   state_.tbl_path = path;
@@ -79,7 +79,7 @@ void Form1::save_table_as() {
   const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_save(dir); },
                                    [this](const QString& path) {
                                      return !QFileInfo::exists(path) ||
-                                            messenger_.ask_yes_no(QString::fromStdString(overwrite_question()));
+                                            messenger_.ask_yes_no(overwrite_question());
                                    });
   if (!chosen) return;
   const QString& path = *chosen;
@@ -87,7 +87,7 @@ void Form1::save_table_as() {
   const std::string error = write_table_file(local_path(path), state_.cur_tbl, band, state_.freq.mutl);
   if (!error.empty()) {
     // Nothing was replaced: the caption and the file that Save writes stay as they were.
-    messenger_.tell(QString::fromLatin1(kMsgCannotSave).arg(native(path), QString::fromStdString(error)),
+    messenger_.tell(QString::fromLatin1(kMsgCannotSave).arg(native(path), QString::fromStdString(error)).toStdString(),
                     MsgIcon::Exclamation);
     return;
   }

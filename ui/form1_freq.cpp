@@ -12,7 +12,7 @@
 #include "ui/background.h"
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 #include "ui/program_text.h"
 
 namespace ktx37 {
@@ -31,7 +31,7 @@ void Form1::connect_frequency() {
   freq.key_press = [this] { state_.freq_invalid = false; };
   freq.key_up = [this] {
     if (!freq_text_refused(code_.txtFreq->text().toStdString())) return;
-    messenger_.tell(QString::fromLatin1(kMsgNotDecimal), MsgIcon::Exclamation);
+    messenger_.tell(kMsgNotDecimal, MsgIcon::Exclamation);
     read_freq();
     code_.txtFreq->setFocus();
   };
@@ -89,7 +89,7 @@ void Form1::validate_freq() {
     case FreqCheck::NotNumeric:
     case FreqCheck::OutOfBand:
     case FreqCheck::SpacingError:
-      messenger_.tell(QString::fromStdString(verdict.message), MsgIcon::Exclamation);
+      messenger_.tell(verdict.message, MsgIcon::Exclamation);
       state_.freq_invalid = true;
       code_.txtFreq->setFocus();
       return;

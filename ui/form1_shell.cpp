@@ -100,9 +100,9 @@ void Form1::build_menus() {
 
   QMenu* pager = menuBar()->addMenu(QStringLiteral("Pager"));
   pager->setObjectName(QStringLiteral("mnuPager"));
-  add(pager, "mnuRead", "Read", QKeySequence(Qt::Key_F3), [this] { pager_command(kPgmRead); });
-  add(pager, "mnuWrite", "Write", QKeySequence(Qt::Key_F4), [this] { pager_command(kPgmWrite); });
-  add(pager, "mnuVerify", "Verify", QKeySequence(Qt::Key_F9), [this] { pager_command(kPgmVerify); });
+  add(pager, "mnuRead", "Read", QKeySequence(Qt::Key_F3), [this] { pager_command(PagerMode::Read); });
+  add(pager, "mnuWrite", "Write", QKeySequence(Qt::Key_F4), [this] { pager_command(PagerMode::Write); });
+  add(pager, "mnuVerify", "Verify", QKeySequence(Qt::Key_F9), [this] { pager_command(PagerMode::Verify); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
@@ -139,12 +139,12 @@ bool Form1::frequency_vetoes_command() {
   return true;
 }
 
-void Form1::pager_command(int pgm_mode) {
+void Form1::pager_command(PagerMode mode) {
   // Leaving an edit box runs its check now; a refused frequency vetoes this command.
   picTabBack_->setFocus();
-  state_.pgm_mode = pgm_mode;
+  state_.pgm_mode = mode;
   if (frequency_vetoes_command()) return;
-  if (pager_runner_) pager_runner_(pgm_mode);
+  if (pager_runner_) pager_runner_(mode);
 }
 
 void Form1::show_about() {
@@ -169,7 +169,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // Keeping the override from the edit boxes lets the menu shortcut run.
   if (type == QEvent::ShortcutOverride) return is_menu_shortcut(key);
   if (key->key() == Qt::Key_Space && write_mode()) {
-    pager_command(kPgmWrite);
+    pager_command(PagerMode::Write);
     return true;
   }
   return false;

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   messenger.set_parent(&form);
   chooser.set_parent(&form);
   form.set_board_probe([&] { ktx37::probe_board_at_startup(&form, messenger); });
-  form.set_pager_runner([&](int pgm_mode) { ktx37::run_pager_command(&form, pgm_mode, form, messenger); });
+  form.set_pager_runner([&](ktx37::PagerMode mode) { ktx37::run_pager_command(&form, mode, form, messenger); });
   form.load(QCoreApplication::applicationDirPath());
   // Centred when restored, maximised at start.
   if (const QScreen* screen = form.screen()) {

@@ -1,5 +1,6 @@
 #include "ui/qt_messenger.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace ktx37 {
@@ -7,23 +8,26 @@ namespace ktx37 {
 namespace {
 constexpr const char* kTitle = "KTX37";
 
-QMessageBox::StandardButton show(QWidget* parent, const QString& text, MsgIcon icon,
-                                 QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton show(QWidget* parent, const std::string& text, MsgIcon icon,
+                                 QMessageBox::StandardButtons buttons, const std::string& details = {}) {
+  // A modal dialog that is up (the programming dialog) holds the operator's eye: the box goes over it.
+  if (QWidget* modal = QApplication::activeModalWidget()) parent = modal;
   QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  QString::fromLatin1(kTitle), text, buttons, parent);
+                  QString::fromLatin1(kTitle), QString::fromStdString(text), buttons, parent);
+  if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 }  // namespace
 
-void QtMessenger::tell(const QString& text, MsgIcon icon) {
-  show(parent_, text, icon, QMessageBox::Ok);
+void QtMessenger::tell(const std::string& text, MsgIcon icon, const std::string& details) {
+  show(parent_, text, icon, QMessageBox::Ok, details);
 }
 
-bool QtMessenger::ask_ok_cancel(const QString& text, MsgIcon icon) {
+bool QtMessenger::ask_ok_cancel(const std::string& text, MsgIcon icon) {
   return show(parent_, text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool QtMessenger::ask_yes_no(const QString& text, MsgIcon icon) {
+bool QtMessenger::ask_yes_no(const std::string& text, MsgIcon icon) {
   return show(parent_, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

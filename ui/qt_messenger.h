@@ -3,19 +3,20 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
-// Modal QMessageBox windows titled "KTX37" over the given parent window.
+// Modal QMessageBox windows titled "KTX37", over the dialog that is up (the programming
+// dialog during a run), else over the given parent window.
 class QtMessenger : public Messenger {
  public:
   explicit QtMessenger(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
 
-  void tell(const QString& text, MsgIcon icon = MsgIcon::None) override;
-  bool ask_ok_cancel(const QString& text, MsgIcon icon = MsgIcon::None) override;
-  bool ask_yes_no(const QString& text, MsgIcon icon = MsgIcon::None) override;
+  void tell(const std::string& text, MsgIcon icon = MsgIcon::None, const std::string& details = {}) override;
+  bool ask_ok_cancel(const std::string& text, MsgIcon icon = MsgIcon::None) override;
+  bool ask_yes_no(const std::string& text, MsgIcon icon = MsgIcon::None) override;
 
  private:
   QPointer<QWidget> parent_;

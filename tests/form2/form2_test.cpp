@@ -24,9 +24,11 @@ namespace {
 
 class FakeMessenger : public Messenger {
  public:
-  void tell(const QString& text, MsgIcon icon) override { told.append({text, icon}); }
-  bool ask_ok_cancel(const QString&, MsgIcon) override { return true; }
-  bool ask_yes_no(const QString&, MsgIcon) override { return true; }
+  void tell(const std::string& text, MsgIcon icon, const std::string& = {}) override {
+    told.append({QString::fromStdString(text), icon});
+  }
+  bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
+  bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
   QStringList texts() const {
     QStringList t;
     for (const auto& [text, icon] : told) t << text;
@@ -112,7 +114,7 @@ void Form2Test::readClosesItselfAndHandsTheTableOver() {
   FakeMessenger messenger;
   FakeHost host(blank_table());
   QWidget main_window;
-  run_pager_command(&main_window, 0, host, messenger, side.factory());
+  run_pager_command(&main_window, PagerMode::Read, host, messenger, side.factory());
   QCOMPARE(host.reads_taken, 1);
   QVERIFY(host.table == patterned_table());
   QVERIFY(messenger.told.isEmpty());
@@ -159,7 +161,7 @@ void Form2Test::seriesWritingWaitsForTheButtons() {
     stayed_open = dialog.isVisible();
     QTest::mouseClick(exit, Qt::LeftButton);
   });
-  run_pager_command(nullptr, 1, host, messenger, side.factory());
+  run_pager_command(nullptr, PagerMode::Write, host, messenger, side.factory());
 
   QVERIFY(stayed_open);
   QCOMPARE(first_captions, (QStringList{" 1st capcode : 0001000", " 2nd capcode : 0002000"}));
@@ -184,7 +186,7 @@ void Form2Test::escapeDoesNotCloseTheSeriesDialogTheCloseBoxDoes() {
     open_after_escape = dialog.isVisible();
     dialog.close();  // the close box still closes it
   });
-  run_pager_command(nullptr, 1, host, messenger, side.factory());
+  run_pager_command(nullptr, PagerMode::Write, host, messenger, side.factory());
   QVERIFY(open_after_escape);
   QVERIFY(!QApplication::activeModalWidget());
 }
@@ -201,7 +203,7 @@ void Form2Test::closingIsRefusedWhileARunIsInProgress() {
     dialog->reject();
     refused += dialog->isVisible() ? 1 : 0;
   };
-  run_pager_command(nullptr, 2, host, messenger, side.factory());
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, side.factory());
   QVERIFY(refused > 0);
   QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});  // the run went to its end
 }
@@ -227,7 +229,7 @@ void Form2Test::verifyOverAPseudoTerminal() {
   FakeMessenger messenger;
   FakeHost host(patterned_table());
   const std::string device = board.device();
-  run_pager_command(nullptr, 2, host, messenger, [device] { return make_qt_link_kit({device}); });
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, [device] { return make_qt_link_kit({device}); });
   QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
 }
 

@@ -115,17 +115,20 @@ class FakePump : public EventPump {
 
 struct Told {
   std::string text;
-  Notice notice;
+  MsgIcon icon;
   bool operator==(const Told&) const = default;
 };
 
-class FakeView : public ProgramView {
+// The dialog's face: its labels, bar and buttons, and the message boxes shown over it.
+class FakeView : public ProgramView, public Messenger {
  public:
   void set_status(const std::string& text) override { statuses.push_back(text); }
   void set_progress_max(int max) override { progress_max = max; }
   void set_progress_value(int value) override { progress_value = value; }
   void set_progress_colour(ProgressColour colour) override { colour_ = colour; }
-  void tell(const std::string& text, Notice notice) override { told.push_back({text, notice}); }
+  void tell(const std::string& text, MsgIcon icon, const std::string& = {}) override { told.push_back({text, icon}); }
+  bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
+  bool ask_yes_no(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
   void show_capcode_labels(bool first, bool second) override {
     label1_visible = first;
     label2_visible = second;
@@ -148,6 +151,12 @@ class FakeView : public ProgramView {
   bool buttons_visible = false;
   std::vector<std::pair<std::string, std::string>> label_captions;
   std::vector<bool> buttons_enabled;
+
+ private:
+  bool answer(const std::string& text, MsgIcon icon) {
+    told.push_back({text, icon});
+    return true;
+  }
 };
 
 class FakeHost : public PagerHost {
@@ -183,7 +192,7 @@ struct LinkRig {
   FakePort port{clock};
   FakePump pump{clock, port};
   FakeView view;
-  BoardLink link{port, clock, pump, view};
+  BoardLink link{port, clock, pump, view, view};
   Micros start;
 };
 

@@ -53,7 +53,7 @@ TEST(Probe, NoPortsAtAllTellsAtOnce) {
   LinkRig rig;
   rig.port.attach(17, board_line(blank_table()));  // beyond the scan
   EXPECT_FALSE(rig.link.where_board());
-  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, Notice::Exclamation}}));
+  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, MsgIcon::Exclamation}}));
   EXPECT_TRUE(rig.port.sent().empty());
   EXPECT_LT(rig.elapsed(), 1ms);
 }

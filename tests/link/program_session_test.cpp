@@ -64,7 +64,7 @@ TEST(Session, NoBoardOnlyTellsSo) {
     SessionRig rig(patterned_table(), blank_table());
     rig.port.line(2).present = false;
     EXPECT_EQ(rig.session.start(mode), RunOutcome::NoBoard);
-    EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, Notice::Exclamation}}));
+    EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, MsgIcon::Exclamation}}));
     EXPECT_EQ(rig.host.table, blank_table());
     EXPECT_EQ(rig.port.sent().size(), 1u);  // the probe on port 1
   }
@@ -74,7 +74,7 @@ TEST(Session, WriteInModifyModeIsRefusedAfterTheProbe) {
   SessionRig rig(blank_table());
   rig.host.write = false;
   EXPECT_EQ(rig.session.start(PagerMode::Write), RunOutcome::Refused);
-  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgModifyMode, Notice::Exclamation}}));
+  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgModifyMode, MsgIcon::Exclamation}}));
   EXPECT_EQ(rig.frames_with('S'), 0u);
   EXPECT_EQ(rig.port.selected(), 2);
   EXPECT_EQ(rig.board->eeprom(), blank_table());
@@ -262,7 +262,7 @@ TEST(Series, IncreaseStopsAtTheLargestCapcode) {
       EXPECT_TRUE(rig.view.told.empty());
     } else {
       EXPECT_EQ(rig.view.told,
-                (std::vector<Told>{{"Capcode 1 > 2097151 so can not be increase!", Notice::Exclamation}}));
+                (std::vector<Told>{{"Capcode 1 > 2097151 so can not be increase!", MsgIcon::Exclamation}}));
       EXPECT_EQ(read_capcode(rig.host.table, 0), c.capcode);
     }
   }

@@ -65,7 +65,7 @@ TEST_F(PtyLink, BoardAnsweringTooLateIsNotFound) {
   boards.add(blank_table(), late);
   PtyDialog dialog(make_qt_link_kit(boards.devices()), blank_table());
   EXPECT_FALSE(dialog.link.where_board());
-  EXPECT_EQ(dialog.view.told, (std::vector<Told>{{kMsgNoBoard, Notice::Exclamation}}));
+  EXPECT_EQ(dialog.view.told, (std::vector<Told>{{kMsgNoBoard, MsgIcon::Exclamation}}));
   EXPECT_GT(dialog.elapsed(), 200ms);
 }
 

@@ -33,7 +33,7 @@ std::string PtyBoards::port_list() const {
 PtyDialog::PtyDialog(LinkKit link_kit, const Table& working)
     : kit(std::move(link_kit)),
       host(working),
-      link(*kit.port, *kit.clock, *kit.pump, view),
+      link(*kit.port, *kit.clock, *kit.pump, view, view),
       session(link, host, view),
       start(kit.clock->now()) {}
 

@@ -203,7 +203,7 @@ class BandFreqTest : public QObject {
     }
     f.type(f.box("txtFreq"), QStringLiteral("15300000"));
     write->trigger();
-    QCOMPARE(f.runs, std::vector<int>{kPgmWrite});
+    QCOMPARE(f.runs, std::vector<PagerMode>{PagerMode::Write});
   }
 
   void aRefusedFrequencyVetoesOpenAndSaveAsOnce() {

@@ -12,8 +12,8 @@ QStringList ScriptedMessenger::texts() const {
   return out;
 }
 
-bool ScriptedMessenger::ask(Said::Kind kind, const QString& text, MsgIcon icon) {
-  said.push_back({kind, text, icon});
+bool ScriptedMessenger::ask(Said::Kind kind, const std::string& text, MsgIcon icon) {
+  said.push_back({kind, QString::fromStdString(text), icon, {}});
   if (answers.empty()) return default_answer;
   const bool answer = answers.front();
   answers.pop_front();
@@ -35,7 +35,7 @@ void FormFixture::start() {
   form_.reset();
   form_ = std::make_unique<Form1>(messenger, chooser);
   if (probe) form_->set_board_probe(probe);
-  form_->set_pager_runner([this](int mode) { runs.push_back(mode); });
+  form_->set_pager_runner([this](PagerMode mode) { runs.push_back(mode); });
   form_->load(dir.path());
   form_->show();
   form_->activateWindow();

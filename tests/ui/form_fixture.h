@@ -15,7 +15,7 @@
 
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 namespace ktx37::testing {
 
@@ -24,13 +24,16 @@ struct Said {
   Kind kind;
   QString text;
   MsgIcon icon;
+  QString details;
 };
 
 class ScriptedMessenger : public Messenger {
  public:
-  void tell(const QString& text, MsgIcon icon) override { said.push_back({Said::Tell, text, icon}); }
-  bool ask_ok_cancel(const QString& text, MsgIcon icon) override { return ask(Said::OkCancel, text, icon); }
-  bool ask_yes_no(const QString& text, MsgIcon icon) override { return ask(Said::YesNo, text, icon); }
+  void tell(const std::string& text, MsgIcon icon, const std::string& details = {}) override {
+    said.push_back({Said::Tell, QString::fromStdString(text), icon, QString::fromStdString(details)});
+  }
+  bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return ask(Said::OkCancel, text, icon); }
+  bool ask_yes_no(const std::string& text, MsgIcon icon) override { return ask(Said::YesNo, text, icon); }
 
   QStringList texts() const;
   void clear() { said.clear(); }
@@ -40,7 +43,7 @@ class ScriptedMessenger : public Messenger {
   bool default_answer = true;  // when no answer is queued
 
  private:
-  bool ask(Said::Kind kind, const QString& text, MsgIcon icon);
+  bool ask(Said::Kind kind, const std::string& text, MsgIcon icon);
 };
 
 class ScriptedChooser : public FileChooser {
@@ -93,7 +96,7 @@ class FormFixture {
   QTemporaryDir dir;
   ScriptedMessenger messenger;
   ScriptedChooser chooser;
-  std::vector<int> runs;  // pgm_mode of every pager run started
+  std::vector<PagerMode> runs;  // the command of every pager run started
   std::function<void()> probe;  // the start-up board probe, when set
 
  private:

@@ -71,19 +71,19 @@ class ModesTest : public QObject {
     QComboBox* combo1 = f.list("Combo1");
     f.focus(combo1);
     QTest::keyClick(combo1, Qt::Key_Space);
-    QCOMPARE(f.runs, std::vector<int>{kPgmWrite});
+    QCOMPARE(f.runs, std::vector<PagerMode>{PagerMode::Write});
     QVERIFY(!combo1->view()->isVisible());
-    QCOMPARE(f.state().pgm_mode, int(kPgmWrite));
+    QCOMPARE(f.state().pgm_mode, PagerMode::Write);
   }
 
   void menuCommandsAndTheirKeysRunThePager() {
     FormFixture f;
     f.start();
     for (const char* name : {"mnuRead", "mnuWrite", "mnuVerify"}) f.find<QAction>(name)->trigger();
-    QCOMPARE(f.runs, (std::vector<int>{kPgmRead, kPgmWrite, kPgmVerify}));
+    QCOMPARE(f.runs, (std::vector<PagerMode>{PagerMode::Read, PagerMode::Write, PagerMode::Verify}));
     f.runs.clear();
     for (Qt::Key key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F9}) QTest::keyClick(&f.form(), key);
-    QCOMPARE(f.runs, (std::vector<int>{kPgmRead, kPgmWrite, kPgmVerify}));
+    QCOMPARE(f.runs, (std::vector<PagerMode>{PagerMode::Read, PagerMode::Write, PagerMode::Verify}));
   }
 
   void menuShortcutsWinOverTheEditBoxes() {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/qt_messenger.h"
 #include "ui/twips.h"
 
 namespace ktx37 {
@@ -62,7 +61,7 @@ Form2::Form2(QWidget* parent, Messenger& messenger, LinkKit kit)
                           Qt::MSWindowsFixedSizeDialogHint),
       messenger_(messenger),
       kit_(std::move(kit)),
-      link_(std::make_unique<BoardLink>(*kit_.port, *kit_.clock, *kit_.pump, view())) {
+      link_(std::make_unique<BoardLink>(*kit_.port, *kit_.clock, *kit_.pump, view(), messenger_)) {
   build();
 }
 
@@ -166,15 +165,6 @@ void Form2::set_progress_value(int value) {
 void Form2::set_progress_colour(ProgressColour c) {
   colour(PB1, QPalette::Highlight,
          c == ProgressColour::Read ? kPurple : QApplication::palette().color(QPalette::Highlight));
-}
-
-void Form2::tell(const std::string& text, Notice notice) {
-  // While the dialog is up, its messages stand over it.
-  auto* qt_messenger = dynamic_cast<QtMessenger*>(&messenger_);
-  const bool over_dialog = qt_messenger && isVisible();
-  if (over_dialog) qt_messenger->set_parent(this);
-  messenger_.tell(QString::fromStdString(text), notice == Notice::Exclamation ? MsgIcon::Exclamation : MsgIcon::None);
-  if (over_dialog) qt_messenger->set_parent(parentWidget());
 }
 
 void Form2::show_capcode_labels(bool first, bool second) {

@@ -13,7 +13,7 @@
 #include "link/pager_host.h"
 #include "link/program_session.h"
 #include "link/run_view.h"
-#include "ui/messenger.h"
+#include "table/messenger.h"
 
 class QLabel;
 class QProgressBar;
@@ -30,7 +30,6 @@ class Form2 : public QDialog, private ProgramView {
   void set_command(PagerMode mode, PagerHost& host);
   // The probe of start-up, with the dialog loaded but not shown.
   bool probe_board();
-  BoardLink& link() { return *link_; }
   std::optional<RunOutcome> outcome() const { return outcome_; }
   bool busy() const;
   // The close box ends in here: refused while a run is in progress.
@@ -53,7 +52,6 @@ class Form2 : public QDialog, private ProgramView {
   void set_progress_max(int max) override;
   void set_progress_value(int value) override;
   void set_progress_colour(ProgressColour colour) override;
-  void tell(const std::string& text, Notice notice) override;
   void show_capcode_labels(bool first, bool second) override;
   void set_capcode_labels(const std::string& first, const std::string& second) override;
   void show_series_buttons() override;

@@ -9,10 +9,10 @@ LinkFactory serial_link_factory() {
   return [] { return make_qt_link_kit(); };
 }
 
-void run_pager_command(QWidget* parent, int pgm_mode, PagerHost& host, Messenger& messenger,
+void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
                        const LinkFactory& make_link) {
   Form2 dialog(parent, messenger, make_link());
-  dialog.set_command(static_cast<PagerMode>(pgm_mode), host);
+  dialog.set_command(mode, host);
   dialog.exec();
 }
 

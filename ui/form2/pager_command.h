@@ -5,17 +5,18 @@
 
 #include "link/link_kit.h"
 #include "link/pager_host.h"
-#include "ui/messenger.h"
+#include "link/pager_mode.h"
+#include "table/messenger.h"
 
 namespace ktx37 {
 
 // The real serial ports: ports 1 to 16 as found when the dialog opens.
 LinkFactory serial_link_factory();
 
-// The pager commands Read (pgm_mode 0), Write (1) and Verify (2): shows the programming dialog
+// The pager commands Read, Write and Verify: shows the programming dialog
 // modally over `parent`; it probes for the board, runs the command and closes itself, or stays
 // open for series writing. Returns when the dialog has closed.
-void run_pager_command(QWidget* parent, int pgm_mode, PagerHost& host, Messenger& messenger,
+void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
                        const LinkFactory& make_link = serial_link_factory());
 
 // Start-up: probes for the board with the dialog loaded but not shown. A missing board gets

@@ -1,0 +1,24 @@
+#pragma once
+// How the programmer tells the operator something and asks: one channel for the main window,
+// the programming dialog, the board runs and the command line. The window's form shows message
+// boxes titled "KTX37"; ktx37ctl prints; tests script the answers.
+
+#include <string>
+
+namespace ktx37 {
+
+enum class MsgIcon { None, Exclamation };
+
+class Messenger {
+ public:
+  virtual ~Messenger() = default;
+  // A message with an OK button; returns when the operator has closed it. `details`, when not
+  // empty, are there for the operator who asks for more (a message box's detailed text).
+  virtual void tell(const std::string& text, MsgIcon icon = MsgIcon::None, const std::string& details = {}) = 0;
+  // A question with OK and Cancel; true for OK.
+  virtual bool ask_ok_cancel(const std::string& text, MsgIcon icon = MsgIcon::None) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool ask_yes_no(const std::string& text, MsgIcon icon = MsgIcon::None) = 0;
+};
+
+}  // namespace ktx37

@@ -1,7 +1,5 @@
 #include "link/board_link.h"
 
-#include <algorithm>
-
 namespace ktx37 {
 
 void BoardLink::delay_ms(int ms) {
@@ -20,15 +18,9 @@ BoardLink::Wait BoardLink::wait_for_more_than(int count, Micros limit) {
     const auto waiting = port_.waiting();
     if (!waiting) return Wait::PortFailed;
     if (*waiting > count) return Wait::Arrived;
-    // Bytes come no faster than the line carries them: sleep through all but the last of the
-    // missing ones, then wake as soon as data arrive.
-    const int missing = count + 1 - *waiting;
-    const Micros to_limit = limit - passed + 1us;
-    if (missing > 1) {
-      pump_.let_events_run(std::min(to_limit, (missing - 1) * kLineByte));
-    } else {
-      pump_.let_events_run(to_limit, true);
-    }
+    // Wake as soon as bytes arrive: a reply may come in one burst, even just before the limit.
+    // Just past the limit otherwise, so that the next pass finds the time up.
+    pump_.let_events_run(limit - passed + 1us, true);
   }
 }
 

@@ -46,6 +46,7 @@ bool QtSerialPort::open() {
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.clearError();
+  seen_ = 0;
   return port_.open(QIODevice::ReadWrite);
 }
 
@@ -59,6 +60,7 @@ bool QtSerialPort::failed() const {
 }
 
 bool QtSerialPort::clear() {
+  seen_ = 0;
   return port_.isOpen() && port_.clear(QSerialPort::AllDirections) && !failed();
 }
 
@@ -88,7 +90,8 @@ std::optional<int> QtSerialPort::waiting() {
   if (!port_.isOpen()) return std::nullopt;
   take_received();
   if (failed()) return std::nullopt;
-  return static_cast<int>(port_.bytesAvailable());
+  seen_ = port_.bytesAvailable();
+  return static_cast<int>(seen_);
 }
 
 std::optional<Bytes> QtSerialPort::read_all() {
@@ -96,6 +99,7 @@ std::optional<Bytes> QtSerialPort::read_all() {
   take_received();
   if (failed()) return std::nullopt;
   const QByteArray data = port_.readAll();
+  seen_ = 0;
   return Bytes(data.begin(), data.end());
 }
 
@@ -104,6 +108,9 @@ void QtSerialPort::wait_for_data(std::chrono::microseconds max_wait) {
     std::this_thread::sleep_for(max_wait);
     return;
   }
+  // The event loop may have moved new bytes into the buffer since they were last counted:
+  // the system has nothing more to report about them, so do not wait for it.
+  if (port_.bytesAvailable() > seen_) return;
 #ifndef _WIN32
   readable(static_cast<int>(port_.handle()), max_wait);
 #else

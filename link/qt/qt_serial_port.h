@@ -27,8 +27,8 @@ class QtSerialPort : public SerialPort {
 
   // The device of the selected port number; empty when it has none.
   std::string device() const;
-  // Waits at most `max_wait` for bytes to arrive or the port to fail; a closed port just
-  // sleeps that long.
+  // Waits at most `max_wait` for bytes to arrive or the port to fail, and not at all when
+  // bytes arrived since waiting() last counted them; a closed port just sleeps that long.
   void wait_for_data(std::chrono::microseconds max_wait);
 
  private:
@@ -39,6 +39,7 @@ class QtSerialPort : public SerialPort {
   std::vector<std::string> devices_;
   int number_ = 1;
   QSerialPort port_;
+  qint64 seen_ = 0;  // bytes in the buffer when waiting() last counted them
 };
 
 }  // namespace ktx37

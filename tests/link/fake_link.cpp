@@ -77,9 +77,11 @@ bool FakePort::send(const Bytes& block) {
   if (answer.empty()) return true;
   // The request crosses the line, the board takes its time, then the answer crosses.
   const Micros start = now + line_time(block.size()) + line.latency;
-  for (std::size_t i = 0; i < answer.size(); ++i) incoming_.push_back({start + line_time(i + 1), answer[i]});
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    incoming_.push_back({line.burst_after ? now + *line.burst_after : start + line_time(i + 1), answer[i]});
+  }
   // A board that hangs up does so right after its last answer.
-  if (++answers_[selected_] == line.hangup_after) gone_at_[selected_] = start + line_time(answer.size());
+  if (++answers_[selected_] == line.hangup_after) gone_at_[selected_] = incoming_.back().at;
   return true;
 }
 

@@ -42,6 +42,9 @@ struct FakeLine {
   std::function<Bytes(const Bytes&)> respond;
   Micros latency{0};      // from the request's arrival to the answer's first byte
   int hangup_after = -1;  // the line is gone once this many answers were sent
+  // Set: the whole answer arrives in one block this long after the request was sent, as
+  // pseudo-terminals and USB adapters deliver it.
+  std::optional<Micros> burst_after;
 };
 
 // A line with a simulated board on it (the same board logic as the simulator).

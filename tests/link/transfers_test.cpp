@@ -303,6 +303,40 @@ TEST(Waits, TimeIsTestedBeforeTheByteCount) {
   }
 }
 
+// A reply that arrives in one block, late in the wait or early, is taken within a millisecond
+// of its arrival; one that arrives after the limit is not taken.
+TEST(Waits, WakeWhenABurstArrives) {
+  struct Case {
+    const char* name;
+    bool probe;          // else the first write chunk
+    Micros wait_starts;  // from the request: at once for the probe, after 8 x 3 ms for a write
+    Micros burst_at;     // from the start of the wait
+    bool answered;
+  };
+  const Case cases[] = {
+      {"probe reply mid-wait", true, 0ms, 100ms, true},
+      {"probe reply 2 ms before the limit", true, 0ms, 198ms, true},
+      {"probe reply 5 ms after the limit", true, 0ms, 205ms, false},
+      {"acknowledgement mid-wait", false, 24ms, 1000ms, true},
+      {"acknowledgement 2 ms before the limit", false, 24ms, 1998ms, true},
+      {"acknowledgement 5 ms after the limit", false, 24ms, 2005ms, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeLine line = board_line(blank_table());
+    line.burst_after = c.wait_starts + c.burst_at;
+    BoardRig rig(line);
+    const bool ok = c.probe ? rig.link.where_board() : rig.link.tbl_writeall(patterned_table(), 0, 7);
+    EXPECT_EQ(ok, c.answered);
+    if (ok) {
+      // Found at once: the probe ends there; the write after its 10 ms pause.
+      const Micros ends = c.wait_starts + c.burst_at + (c.probe ? 0ms : 10ms);
+      EXPECT_GE(rig.elapsed(), ends);
+      EXPECT_LE(rig.elapsed(), ends + 1ms);
+    }
+  }
+}
+
 TEST(DelayMs, WaitsAtLeastTheTimeLettingEventsRun) {
   LinkRig rig;
   rig.link.delay_ms(3);

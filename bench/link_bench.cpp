@@ -33,13 +33,21 @@ class SilentView : public RunView, public Messenger {
   std::string told;
 };
 
-Ms line(int bytes) { return Ms(bytes * 10.0 / 9.6); }  // 10 bits a byte at 9600 baud
+constexpr int kLastAddress = kTableSize - 1;
+
+Ms line(int bytes) { return kLineByteTime * bytes; }
 Ms fixed(Micros d) { return std::chrono::duration_cast<Ms>(d); }
 
 // The floors of the four runs over the whole table.
-Ms probe_floor() { return line(18 + 15); }
-Ms read_floor() { return 2 * std::max(128 * Ms(kByteWaitMs), line(18 + 143)); }
-Ms write_floor() { return 32 * (std::max(8 * Ms(kByteWaitMs), line(25 + 16)) + fixed(kChunkPause)); }
+Ms probe_floor() { return line(kReadRequestSize + kProbeReplySize); }
+Ms read_floor() {
+  const Ms chunk = std::max(kReadChunk * Ms(kByteWaitMs), line(kReadRequestSize + read_reply_size(kReadChunk)));
+  return kTableSize / kReadChunk * chunk;
+}
+Ms write_floor() {
+  const Ms chunk = std::max(kWriteChunk * Ms(kByteWaitMs), line(write_request_size(kWriteChunk) + kAckSize));
+  return kTableSize / kWriteChunk * (chunk + fixed(kChunkPause));
+}
 Ms verify_floor() { return read_floor() + fixed(kVerifyPause); }
 
 Ms thread_cpu() {
@@ -93,8 +101,8 @@ int main(int argc, char* argv[]) {
   };
   const Run runs[] = {
       {"probe", probe_floor(), [&] { return link.where_board(); }},
-      {"read", read_floor(), [&] { return link.eep_readall(scratch, 0, 255); }},
-      {"write", write_floor(), [&] { return link.tbl_writeall(pager, 0, 255); }},
+      {"read", read_floor(), [&] { return link.eep_readall(scratch, 0, kLastAddress); }},
+      {"write", write_floor(), [&] { return link.tbl_writeall(pager, 0, kLastAddress); }},
       {"verify", verify_floor(), [&] { return link.verify(pager); }},
   };
 

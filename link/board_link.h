@@ -28,8 +28,6 @@ inline constexpr int kByteWaitMs = 3;         // per byte of every chunk
 inline constexpr Micros kAckWait = 2000ms;    // for each write acknowledgement
 inline constexpr Micros kChunkPause = 10ms;   // after each acknowledged write chunk
 inline constexpr Micros kVerifyPause = 500ms; // before the comparison
-// One byte on the line at 9600 baud, 8N1 (10 bits: 1041.7 us), rounded down.
-inline constexpr Micros kLineByte = 1041us;
 
 class BoardLink {
  public:

@@ -3,10 +3,6 @@
 
 namespace ktx37 {
 
-namespace {
-constexpr int kProbeReplySize = 15;
-}
-
 bool BoardLink::where_board() {
   view_.set_status(kStatusProbe);
   pump_.let_events_run();

@@ -9,9 +9,7 @@ namespace {
 
 constexpr std::string_view kSignature = "Quillmarsh";
 constexpr std::uint8_t kProtocol = '3';
-constexpr std::uint8_t kRead = 'R';
-constexpr std::uint8_t kWrite = 'S';
-constexpr std::uint8_t kAck = 0x06;
+static_assert(kSignature.size() == kSumStart);
 
 Bytes head(std::uint8_t letter) {
   Bytes h(kSignature.begin(), kSignature.end());
@@ -27,12 +25,12 @@ Bytes with_tail(Bytes frame, std::initializer_list<std::uint8_t> tail) {
 
 FrameTemplates make_templates() {
   FrameTemplates t;
-  t.read_cmd = with_tail(head(kRead), {3});
-  t.wri_cmd = head(kWrite);
+  t.read_cmd = with_tail(head(kReadLetter), {3});
+  t.wri_cmd = head(kWriteLetter);
   // Stored with their checksums, as the board sends and expects them.
-  t.wri_ack = with_tail(head(kWrite), {0x01, kAck, 0x00, 0x8D});
-  t.probe_cmd = with_tail(head(kRead), {0x03, 0x00, 0x00, 0x00, 0x00, 0x88});
-  t.probe_ack = with_tail(head(kRead), {0x00, 0x00, 0x85});
+  t.wri_ack = with_tail(head(kWriteLetter), {0x01, kAckByte, 0x00, 0x8D});
+  t.probe_cmd = with_tail(head(kReadLetter), {0x03, 0x00, 0x00, 0x00, 0x00, 0x88});
+  t.probe_ack = with_tail(head(kReadLetter), {0x00, 0x00, 0x85});
   return t;
 }
 
@@ -45,7 +43,7 @@ const FrameTemplates& frame_templates() {
 
 std::uint16_t frame_sum(std::span<const std::uint8_t> frame) {
   std::uint16_t sum = 0;
-  for (std::size_t i = 10; i + 2 < frame.size(); ++i) sum = static_cast<std::uint16_t>(sum + frame[i]);
+  for (std::size_t i = kSumStart; i + 2 < frame.size(); ++i) sum = static_cast<std::uint16_t>(sum + frame[i]);
   return sum;
 }
 

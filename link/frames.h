@@ -2,6 +2,7 @@
 // Frames between the computer and the programming board: a 12-byte head ("Quillmarsh", the
 // protocol digit "3", the command letter), a length byte, the payload and a 16-bit checksum.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -10,10 +11,31 @@ namespace ktx37 {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr int kHeadSize = 12;
-inline constexpr int kFrameOverhead = 15;  // head, length byte, checksum
-inline constexpr int kReadChunk = 128;     // bytes per read request
-inline constexpr int kWriteChunk = 8;      // bytes per write request
+// The line: 9600 baud, 8 data bits, no parity, 1 stop bit. A byte is 10 bits on the line.
+inline constexpr int kBaudRate = 9600;
+inline constexpr std::chrono::nanoseconds kLineByteTime{(10'000'000'000LL + kBaudRate / 2) / kBaudRate};
+
+// Where the fields of every frame lie.
+inline constexpr int kSumStart = 10;  // the protocol digit: the checksum covers it and what follows
+inline constexpr int kLetterOffset = kSumStart + 1;  // the command letter
+inline constexpr int kHeadSize = kLetterOffset + 1;
+inline constexpr int kLengthOffset = kHeadSize;           // number of payload bytes
+inline constexpr int kPayloadOffset = kLengthOffset + 1;  // a read reply's data, a request's address
+inline constexpr int kFrameOverhead = kPayloadOffset + 2; // head, length byte, checksum
+
+inline constexpr std::uint8_t kReadLetter = 'R';   // reads, the probe and their replies
+inline constexpr std::uint8_t kWriteLetter = 'S';  // writes and their acknowledgement
+inline constexpr std::uint8_t kAckByte = 0x06;     // the payload of the write acknowledgement
+
+inline constexpr int kReadChunk = 128;  // bytes per read request
+inline constexpr int kWriteChunk = 8;   // bytes per write request
+
+// Sizes of the frames, requests and replies.
+inline constexpr int kReadRequestSize = kFrameOverhead + 3;  // address high, low, count
+inline constexpr int kProbeReplySize = kFrameOverhead;       // an empty read reply
+inline constexpr int kAckSize = kFrameOverhead + 1;
+constexpr int read_reply_size(int count) { return kFrameOverhead + count; }
+constexpr int write_request_size(int count) { return kFrameOverhead + 2 + count; }
 
 // The five fixed frames, built once and never changed.
 struct FrameTemplates {
@@ -25,7 +47,7 @@ struct FrameTemplates {
 };
 const FrameTemplates& frame_templates();
 
-// Sum of the bytes from offset 10 to the third-to-last byte, low 16 bits.
+// Sum of the bytes from kSumStart to the third-to-last byte, low 16 bits.
 std::uint16_t frame_sum(std::span<const std::uint8_t> frame);
 
 // Stores frame_sum in the last two bytes of the frame, high byte first.

@@ -20,7 +20,7 @@ class BusyGuard {
   bool& busy_;
 };
 
-constexpr int kLastAddress = 255;
+constexpr int kLastAddress = kTableSize - 1;
 
 }  // namespace
 

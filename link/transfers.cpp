@@ -6,11 +6,6 @@
 
 namespace ktx37 {
 
-namespace {
-constexpr int kAckSize = 16;
-constexpr int kDataOffset = 13;  // first data byte of a read reply
-}  // namespace
-
 bool BoardLink::read_failed(bool close_port) {
   comm_err_ = true;
   if (close_port) port_.close();
@@ -40,8 +35,8 @@ bool BoardLink::eep_readall(Table& read_tbl, int strt, int stp) {
     // A reply that fails its checksum leaves the port open until the next run or the end
     // of the dialog.
     if (!reply_sum_ok(*block)) return read_failed(false);
-    if (block->size() < static_cast<std::size_t>(kDataOffset + count)) return read_failed(true);
-    std::copy_n(block->begin() + kDataOffset, count, read_tbl.begin() + strt);
+    if (block->size() < static_cast<std::size_t>(kPayloadOffset + count)) return read_failed(true);
+    std::copy_n(block->begin() + kPayloadOffset, count, read_tbl.begin() + strt);
     strt += kReadChunk;
   }
   port_.close();
@@ -76,7 +71,7 @@ bool BoardLink::tbl_writeall(const Table& wri_tbl, int strt, int stp) {
 bool BoardLink::verify(const Table& tbl) {
   Table scratch{};
   comm_err_ = false;
-  if (!eep_readall(scratch, 0, static_cast<int>(scratch.size()) - 1)) {
+  if (!eep_readall(scratch, 0, kTableSize - 1)) {
     // The read run has told it already; the operator sees it twice.
     messenger_.tell(kMsgReadError);
     return false;

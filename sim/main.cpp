@@ -28,7 +28,7 @@ std::optional<Table> load_eeprom(const QString& path, QString& error) {
   }
   const QByteArray bytes = file.read(static_cast<qint64>(eeprom.size()));
   if (bytes.size() < static_cast<qsizetype>(eeprom.size())) {
-    error = path + ": fewer than 256 bytes";
+    error = path + QString(": fewer than %1 bytes").arg(ktx37::kTableSize);
     return std::nullopt;
   }
   std::copy(bytes.begin(), bytes.end(), eeprom.begin());
@@ -55,7 +55,9 @@ int main(int argc, char* argv[]) {
       "Simulated KTX37 programming board with a pager on a pseudo-terminal.\n"
       "Prints the terminal's device path; use it as the port, e.g. KTX37_PORTS=PATH ktx37prog.");
   parser.addHelpOption();
-  const QCommandLineOption table_opt("table", "Start the pager EEPROM from the first 256 bytes of FILE (default: all 0xFF).", "FILE");
+  const QCommandLineOption table_opt(
+      "table", QString("Start the pager EEPROM from the first %1 bytes of FILE (default: all 0xFF).").arg(ktx37::kTableSize),
+      "FILE");
   const QCommandLineOption save_opt("save", "On exit, save the pager EEPROM as a 258-byte table file.", "FILE");
   const QCommandLineOption link_opt("link", "Make PATH a symbolic link to the device.", "PATH");
   const QCommandLineOption silent_opt("silent", "Never answer.");

@@ -128,7 +128,6 @@ void PtyBoard::serve(int stop_fd) {
       const int answer_number = ++answered_;
       if (!send_paced(reply, stop_fd)) return;
       if (answer_number == behaviour.hangup_after) {
-        hung_up_ = true;
         hang_up();
         return;
       }

@@ -14,8 +14,6 @@
 
 namespace ktx37 {
 
-inline constexpr std::chrono::nanoseconds kLineByteTime{1'041'667};  // 10 bits at 9600 baud
-
 class PtyBoard {
  public:
   // Opens the pseudo-terminal in raw mode; throws std::runtime_error when it cannot.
@@ -38,7 +36,6 @@ class PtyBoard {
   Table eeprom() const;
   // Answers begun, the one on the line included.
   int frames_answered() const { return answered_.load(); }
-  bool hung_up() const { return hung_up_.load(); }
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -54,7 +51,6 @@ class PtyBoard {
   int slave_ = -1;  // kept open so that the host closing its end is no hang-up
   int wake_[2] = {-1, -1};
   std::atomic<int> answered_{0};
-  std::atomic<bool> hung_up_{false};
   std::thread thread_;
 };
 

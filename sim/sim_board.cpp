@@ -6,19 +6,15 @@ namespace ktx37 {
 
 namespace {
 
-constexpr std::uint8_t kReadLetter = 'R';
-constexpr std::uint8_t kWriteLetter = 'S';
 constexpr std::uint8_t kNak = 0x15;
-constexpr int kLengthOffset = 12;
-constexpr int kPayloadOffset = 13;
 
 // True while the pending bytes can still begin a frame: "Quillmarsh3", then "R" or "S".
 bool could_start_frame(const Bytes& pending) {
   const Bytes& head = frame_templates().wri_cmd;  // the R head differs only in its last byte
-  const std::size_t common = std::min(pending.size(), head.size() - 1);
+  const std::size_t common = std::min<std::size_t>(pending.size(), kLetterOffset);
   if (!std::equal(pending.begin(), pending.begin() + static_cast<long>(common), head.begin())) return false;
-  if (pending.size() < head.size()) return true;
-  const std::uint8_t letter = pending[head.size() - 1];
+  if (pending.size() <= kLetterOffset) return true;
+  const std::uint8_t letter = pending[kLetterOffset];
   return letter == kReadLetter || letter == kWriteLetter;
 }
 
@@ -46,9 +42,9 @@ Bytes SimBoard::answer(const Bytes& request) {
   const int address = request[kPayloadOffset] * 256 + request[kPayloadOffset + 1];
 
   Bytes reply;
-  if (request[kHeadSize - 1] == kReadLetter && length == 3) {
+  if (request[kLetterOffset] == kReadLetter && length == 3) {
     reply = read_reply(address, request[kPayloadOffset + 2]);
-  } else if (request[kHeadSize - 1] == kWriteLetter) {
+  } else if (request[kLetterOffset] == kWriteLetter) {
     reply = write_ack(address, request.data() + kPayloadOffset + 2, length - 2);
   } else {
     return {};
@@ -62,14 +58,14 @@ Bytes SimBoard::read_reply(int address, int count) const {
   Bytes reply = frame_templates().read_cmd;
   reply.back() = static_cast<std::uint8_t>(count);
   // Addresses wrap inside the 256-byte EEPROM.
-  for (int i = 0; i < count; ++i) reply.push_back(eeprom_[static_cast<std::size_t>((address + i) % 256)]);
+  for (int i = 0; i < count; ++i) reply.push_back(eeprom_[static_cast<std::size_t>((address + i) % kTableSize)]);
   reply.insert(reply.end(), {0, 0});
   seal_frame(reply);
   return reply;
 }
 
 Bytes SimBoard::write_ack(int address, const std::uint8_t* data, int count) {
-  for (int i = 0; i < count; ++i) eeprom_[static_cast<std::size_t>((address + i) % 256)] = data[i];
+  for (int i = 0; i < count; ++i) eeprom_[static_cast<std::size_t>((address + i) % kTableSize)] = data[i];
   Bytes ack = frame_templates().wri_ack;
   if (behaviour_.wrong_ack) {
     ack[kPayloadOffset] = kNak;

@@ -10,7 +10,7 @@ namespace {
 constexpr int width_mask(int width) { return (1 << width) - 1; }
 
 bool field_ok(int addr, int bit, int width) {
-  return addr >= 0 && addr < 256 && bit >= 0 && width >= 1 && bit + width <= 8;
+  return addr >= 0 && addr < kTableSize && bit >= 0 && width >= 1 && bit + width <= 8;
 }
 }  // namespace
 

@@ -6,7 +6,8 @@
 
 namespace ktx37 {
 
-using Table = std::array<std::uint8_t, 256>;
+inline constexpr int kTableSize = 256;  // bytes of the EEPROM, addresses 0 to 255
+using Table = std::array<std::uint8_t, kTableSize>;
 
 // A field lies inside one entry: addr 0-255, bit >= 0, width >= 1, bit + width <= 8. Outside
 // that (a programming error) a debug build stops; otherwise get_bits reads 0, set_bits writes nothing.

@@ -40,7 +40,7 @@ bool QtSerialPort::open() {
   const std::string path = device();
   if (path.empty()) return false;
   port_.setPortName(QString::fromStdString(path));
-  port_.setBaudRate(QSerialPort::Baud9600);
+  port_.setBaudRate(kBaudRate);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
   port_.setStopBits(QSerialPort::OneStop);

@@ -8,8 +8,9 @@
 namespace ktx37::test {
 
 namespace {
-// One byte on the line at 9600 baud, 8N1 (10 bits).
-Micros line_time(std::size_t bytes) { return Micros{static_cast<long long>(bytes) * 1'041'667 / 1000}; }
+Micros line_time(std::size_t bytes) {
+  return std::chrono::duration_cast<Micros>(kLineByteTime * static_cast<long long>(bytes));
+}
 }  // namespace
 
 FakeLine board_line(const Table& eeprom, BoardBehaviour behaviour) {

@@ -3,44 +3,22 @@
 #include <QJsonArray>
 #include <QStringList>
 
-#include <array>
-
 #include "pager/alerts.h"
 #include "pager/capcode.h"
 #include "table/bands.h"
+#include "table/fields.h"
 #include "table/start_table.h"
 #include "table/status_fields.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr std::array<const char*, 4> kCapcodeNames = {"1st", "2nd", "3rd", "4th"};
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-// One alert: its flag byte (bit 6 Vibrate, 5 Beep, 4 Flash; capcode rows also bit 7 Vibrate
-// Then Beep and bit 3 Tone Of Fun. Bit), its music list and its length boxes.
-struct AlertRow {
-  const char* key;
-  const char* caption;
-  int flags;
-  int music_list;
-  int time_box;
-  int flash_box;  // -1: none
-  bool capcode_row;
-};
-constexpr std::array<AlertRow, 7> kAlerts = {{
-    {"power_on", "Power On", 0x44, 0, 2, 1, false},
-    {"out_of_range", "Out Of Range", 0x60, 6, 9, 8, false},
-    {"capcode1", "Capcode #1", 0x58, 2, 4, 0, true},
-    {"capcode2", "Capcode #2", 0x5A, 3, 5, 0, true},
-    {"capcode3", "Capcode #3", 0x5C, 4, 6, 0, true},
-    {"capcode4", "Capcode #4", 0x5E, 5, 7, 0, true},
-    {"battery_low", "Battery Low", 0x45, 1, 3, 0, false},
-}};
+bool bit(const Table& t, const Field& f) { return get_bits(t, f.addr, f.bit, f.width) != 0; }
 
-bool bit(const Table& t, int addr, int b) { return get_bits(t, addr, b, 1) != 0; }
-
-QString model_text(const Table& t) {
-  QByteArray bytes(reinterpret_cast<const char*>(t.data() + kModelFieldAddr), kModelFieldLen);
+QString model_text(const Table& t, const Field& f) {
+  QByteArray bytes(reinterpret_cast<const char*>(t.data() + f.addr), kModelFieldLen);
   return QString::fromLatin1(bytes);
 }
 
@@ -51,67 +29,84 @@ QString printable(QString text) {
   return text;
 }
 
-QJsonValue music_type(const Table& t, const AlertRow& row) {
-  const auto item = music_item_for_code(row.music_list, t[music_address(row.music_list)]);
-  if (!item) return QJsonValue::Null;
-  return QString::fromLatin1(music_items(row.music_list)[*item].text);
+std::optional<int> music_item(const Table& t, const Field& f) {
+  return music_item_for_code(f.control.index, t[f.addr]);
 }
 
-QString length_of(const Table& t, int box) { return QString::fromStdString(length_text(box, t[length_address(box)])); }
+// A field's value as `show --json` writes it.
+QJsonValue json_value(const TableView& v, const Field& f) {
+  const Table& t = v.table;
+  switch (f.kind) {
+    case FieldKind::Model: return model_text(t, f);
+    case FieldKind::Band: return v.state.band;
+    case FieldKind::BandName: return QString::fromLatin1(band_text(v.state.band));
+    case FieldKind::Mutl: return v.state.mutl;
+    case FieldKind::Decodable: return v.pll.decodable;
+    case FieldKind::Frequency:
+      return v.pll.decodable ? QJsonValue(QString::fromStdString(v.pll.freq_text)) : QJsonValue(QJsonValue::Null);
+    case FieldKind::Step:
+      // The step as the label writes it, without single-precision noise.
+      return v.pll.decodable ? QJsonValue(QString::fromStdString(format_step(v.pll.step_khz)).toDouble())
+                             : QJsonValue(QJsonValue::Null);
+    case FieldKind::PllR: return QString::fromStdString(v.pll.pllr_label);
+    case FieldKind::PllN: return QString::fromStdString(v.pll.plln_label);
+    case FieldKind::Incd: return QString::fromStdString(v.pll.incd_label);
+    case FieldKind::Baud: {
+      const int baud = baud_rate(read_baud(t));
+      return baud ? QJsonValue(baud) : QJsonValue(QJsonValue::Null);
+    }
+    case FieldKind::Check: return bit(t, f);
+    case FieldKind::BoundList: return f.items[get_bits(t, f.addr, f.bit, f.width)];
+    case FieldKind::OutOfRange: return f.items[static_cast<std::size_t>(read_orc(t))];
+    case FieldKind::SequentialLock: return f.items[static_cast<std::size_t>(read_slc(t))];
+    case FieldKind::Capcode: return static_cast<qint64>(read_capcode(t, f.control.index));
+    case FieldKind::MusicType: {
+      const auto item = music_item(t, f);
+      if (!item) return QJsonValue::Null;
+      return QString::fromLatin1(music_items(f.control.index)[*item].text);
+    }
+    case FieldKind::FlashLength:
+    case FieldKind::MusicTime:
+      return QString::fromStdString(length_text(f.control.index, t[f.addr]));
+  }
+  return QJsonValue::Null;
+}
 
-QJsonValue step_value(const TableView& v) {
-  // The step as the label writes it, without single-precision noise.
-  return v.pll.decodable ? QJsonValue(QString::fromStdString(format_step(v.pll.step_khz)).toDouble())
-                         : QJsonValue(QJsonValue::Null);
+// Puts the value at a dotted name: "alerts.capcode1.beep" nests objects, a number counts the
+// entries of an array from 1 ("capcodes.2.enabled").
+QJsonValue with_value(QJsonValue node, const QStringList& path, qsizetype at, const QJsonValue& value) {
+  if (at == path.size()) return value;
+  bool numeric = false;
+  const int entry = path[at].toInt(&numeric);
+  if (numeric) {
+    QJsonArray array = node.toArray();
+    while (array.size() < entry) array.append(QJsonObject());
+    array[entry - 1] = with_value(array[entry - 1], path, at + 1, value);
+    return array;
+  }
+  QJsonObject object = node.toObject();
+  object[path[at]] = with_value(object[path[at]], path, at + 1, value);
+  return object;
+}
+
+const Field& by_key(const char* key) { return field(key); }
+
+// A caption as a line label: without the page's closing colon.
+QString line_label(const Field& f) {
+  QString caption = latin1(f.caption);
+  if (caption.endsWith(':')) caption.chop(1);
+  return caption;
 }
 
 QString pad(const QString& label, int width = 28) { return (label + ':').leftJustified(width); }
 QString yes_no(bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString text_of(const TableView& v, const char* key) { return json_value(v, by_key(key)).toVariant().toString(); }
 }  // namespace
 
 QJsonObject view_json(const TableView& v) {
-  const Table& t = v.table;
-  QJsonObject o;
-  o["model"] = model_text(t);
-  o["band"] = v.state.band;
-  o["band_name"] = QString::fromLatin1(band_text(v.state.band));
-  o["mutl"] = v.state.mutl;
-  o["decodable"] = v.pll.decodable;
-  o["frequency"] = v.pll.decodable ? QJsonValue(QString::fromStdString(v.pll.freq_text)) : QJsonValue::Null;
-  o["step_khz"] = step_value(v);
-  o["pll"] = QJsonObject{{"r", QString::fromStdString(v.pll.pllr_label)},
-                         {"n", QString::fromStdString(v.pll.plln_label)},
-                         {"incd", QString::fromStdString(v.pll.incd_label)}};
-  const int baud = baud_rate(read_baud(t));
-  o["baud"] = baud ? QJsonValue(baud) : QJsonValue(QJsonValue::Null);
-  o["polarity"] = kPolarityItems[get_bits(t, 0x1E, 7, 1)];
-
-  QJsonArray capcodes;
-  for (int slot = 0; slot < 4; ++slot)
-    capcodes.append(QJsonObject{{"capcode", static_cast<qint64>(read_capcode(t, slot))},
-                                {"enabled", bit(t, 8 + 4 * slot, 7)}});
-  o["capcodes"] = capcodes;
-
-  o["status"] = QJsonObject{{"air_command_power_off", bit(t, 0x20, 3)},
-                            {"low_battery_alert_gap", kLowBatteryItems[get_bits(t, 0x24, 2, 2)]},
-                            {"out_of_range", kOrcItems[read_orc(t)]},
-                            {"sequential_lock_gap", kSlcItems[read_slc(t)]}};
-
-  QJsonObject alerts;
-  for (const AlertRow& row : kAlerts) {
-    QJsonObject a{{"vibrate", bit(t, row.flags, 6)},
-                  {"beep", bit(t, row.flags, 5)},
-                  {"flash", bit(t, row.flags, 4)},
-                  {"music_type", music_type(t, row)},
-                  {"music_time", length_of(t, row.time_box)}};
-    if (row.flash_box >= 0) a["flash_length"] = length_of(t, row.flash_box);
-    if (row.capcode_row) {
-      a["vibrate_then_beep"] = bit(t, row.flags, 7);
-      a["tone_of_function_bit"] = bit(t, row.flags, 3);
-    }
-    alerts[row.key] = a;
-  }
-  o["alerts"] = alerts;
+  QJsonValue root = QJsonObject();
+  for (const Field& f : kFields) root = with_value(root, latin1(f.key).split('.'), 0, json_value(v, f));
+  QJsonObject o = root.toObject();
 
   QJsonArray warnings;
   for (const auto& w : v.warnings) warnings.append(QString::fromStdString(w));
@@ -123,26 +118,31 @@ QString view_text(const TableView& v) {
   const Table& t = v.table;
   QStringList lines;
   auto line = [&](const QString& label, const QString& value) { lines << pad(label) + value; };
+  auto field_line = [&](const char* key, const QString& value) { line(line_label(by_key(key)), value); };
 
-  line("Model", printable(model_text(t)));
-  line("Range Of Frequency", QString::fromLatin1(band_text(v.state.band)) + QString(" (band %1)").arg(v.state.band));
-  line("Frequency Of Pager", v.pll.decodable ? QString::fromStdString(v.pll.freq_text) + " x 10 Hz" : "?");
-  line("Channel", QString::fromStdString(v.pll.channel_label));
-  line("PLL-R(BASE)", QString::fromStdString(v.pll.pllr_label));
-  line("PLL-N(RFHX)", QString::fromStdString(v.pll.plln_label));
-  line("INCD", QString::fromStdString(v.pll.incd_label));
-  line("MUTL", QString::fromStdString(v.pll.mutl_label));
+  field_line("model", printable(text_of(v, "model")));
+  field_line("band", QString::fromLatin1(band_text(v.state.band)) + QString(" (band %1)").arg(v.state.band));
+  field_line("frequency", v.pll.decodable ? QString::fromStdString(v.pll.freq_text) + " x 10 Hz" : "?");
+  field_line("step_khz", QString::fromStdString(v.pll.channel_label));
+  field_line("pll.r", QString::fromStdString(v.pll.pllr_label));
+  field_line("pll.n", QString::fromStdString(v.pll.plln_label));
+  field_line("pll.incd", QString::fromStdString(v.pll.incd_label));
+  field_line("mutl", QString::fromStdString(v.pll.mutl_label));
   const int baud = read_baud(t);
-  line("POCSAG Signal Baud Rate", baud >= 0 ? QString::fromLatin1(kBaudItems[baud]).trimmed() : "(none)");
-  line("Pager Signal Polarity", kPolarityItems[get_bits(t, 0x1E, 7, 1)]);
-  for (int slot = 0; slot < 4; ++slot)
-    line(QString("%1 Decimal Address").arg(kCapcodeNames[slot]),
-         QString::fromStdString(capcode_text(read_capcode(t, slot))) +
-             (bit(t, 8 + 4 * slot, 7) ? "  enabled" : "  disabled"));
-  line("Air Command For Power OFF", yes_no(bit(t, 0x20, 3)));
-  line("Low Battery Alter Gap", kLowBatteryItems[get_bits(t, 0x24, 2, 2)]);
-  line("Out of Range", kOrcItems[read_orc(t)]);
-  line("Sequential Lock Gap", kSlcItems[read_slc(t)]);
+  field_line("baud", baud >= 0 ? QString::fromLatin1(field("baud").items[static_cast<std::size_t>(baud)]).trimmed()
+                               : "(none)");
+  field_line("polarity", text_of(v, "polarity"));
+  for (int slot = 0; slot < kCapcodeSlots; ++slot) {
+    const QString n = QString::number(slot + 1);
+    const Field& capcode = field(("capcodes." + n + ".capcode").toStdString());
+    const Field& enabled = field(("capcodes." + n + ".enabled").toStdString());
+    line(line_label(capcode), QString::fromStdString(capcode_text(read_capcode(t, slot))) +
+                                  (bit(t, enabled) ? "  enabled" : "  disabled"));
+  }
+  field_line("status.air_command_power_off", yes_no(json_value(v, by_key("status.air_command_power_off")).toBool()));
+  field_line("status.low_battery_alert_gap", text_of(v, "status.low_battery_alert_gap"));
+  field_line("status.out_of_range", text_of(v, "status.out_of_range"));
+  field_line("status.sequential_lock_gap", text_of(v, "status.sequential_lock_gap"));
 
   lines << "";
   const QString head = QString("%1%2%3%4%5%6%7%8%9")
@@ -150,18 +150,26 @@ QString view_text(const TableView& v) {
                            .arg("V.Then B.", -11).arg("Tone Fun", -10).arg("Music Type", -12)
                            .arg("Music Time", -12).arg("Flash Length");
   lines << head.trimmed();
-  for (const AlertRow& row : kAlerts) {
-    const QJsonValue music = music_type(t, row);
-    const QString music_text =
-        music.isNull() ? QString("(code %1)").arg(t[music_address(row.music_list)]) : music.toString();
-    const QString mark_vtb = row.capcode_row ? yes_no(bit(t, row.flags, 7)) : "-";
-    const QString mark_tone = row.capcode_row ? yes_no(bit(t, row.flags, 3)) : "-";
-    const QString flash_len = row.flash_box >= 0 ? length_of(t, row.flash_box) + " s" : "-";
+  for (const AlertRow& row : kAlertRows) {
+    auto part = [&](std::string_view name) { return find_field(alert_key(row.key, name)); };
+    auto mark = [&](std::string_view name) {
+      const Field* f = part(name);
+      return f ? yes_no(bit(t, *f)) : QStringLiteral("-");
+    };
+    const Field& music = *part("music_type");
+    const auto item = music_item(t, music);
+    const QString music_text = item ? QString::fromLatin1(music_items(music.control.index)[*item].text)
+                                    : QString("(code %1)").arg(t[music.addr]);
+    const Field* flash_length = part("flash_length");
+    const QString flash_len = flash_length ? json_value(v, *flash_length).toString() + " s" : "-";
+    // The page's row label without its colon, blanks made single: "Battery  Low:" -> "Battery Low".
+    QString caption = latin1(row.label).simplified();
+    if (caption.endsWith(':')) caption.chop(1);
     const QString text = QString("%1%2%3%4%5%6%7%8%9")
-                             .arg(row.caption, -14).arg(yes_no(bit(t, row.flags, 6)), -9)
-                             .arg(yes_no(bit(t, row.flags, 5)), -6).arg(yes_no(bit(t, row.flags, 4)), -7)
-                             .arg(mark_vtb, -11).arg(mark_tone, -10).arg(music_text, -12)
-                             .arg(length_of(t, row.time_box) + " s", -12).arg(flash_len);
+                             .arg(caption, -14).arg(mark("vibrate"), -9).arg(mark("beep"), -6).arg(mark("flash"), -7)
+                             .arg(mark("vibrate_then_beep"), -11).arg(mark("tone_of_function_bit"), -10)
+                             .arg(music_text, -12)
+                             .arg(json_value(v, *part("music_time")).toString() + " s", -12).arg(flash_len);
     lines << text.trimmed();
   }
   return lines.join('\n') + '\n';

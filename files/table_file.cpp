@@ -7,6 +7,7 @@
 
 #include "files/atomic_file.h"
 #include "files/errno_text.h"
+#include "table/fields.h"
 #include "table/start_table.h"
 
 namespace ktx37 {
@@ -17,7 +18,6 @@ constexpr std::size_t kIdAddr = kModelFieldAddr;  // bytes 224-228
 constexpr std::size_t kBandOffset = 256;
 constexpr std::size_t kMutlOffset = 257;
 constexpr std::uint8_t kFallbackBand = kBand3;
-constexpr int kCapcode1Alert = 0x58;
 
 bool id_matches(const std::uint8_t* bytes) {
   return std::equal(kTableId.begin(), kTableId.end(), bytes,
@@ -93,8 +93,10 @@ std::string write_pager_table_file(const std::filesystem::path& path, const Tabl
 }
 
 void set_open_alert_bits(Table& tbl) {
-  set_bits(tbl, kCapcode1Alert, 6, 1, 1);
-  set_bits(tbl, kCapcode1Alert, 5, 1, 1);
+  for (const char* key : {"alerts.capcode1.vibrate", "alerts.capcode1.beep"}) {
+    const Field& f = field(key);
+    set_bits(tbl, f.addr, f.bit, 1, f.width);
+  }
 }
 
 FileBand file_band(const TableFile& file) {

@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "table/fields.h"
 #include "table/numeric.h"
 #include "table/text.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr std::array<int, kMusicListCount> kMusicAddr = {0x42, 0x4E, 0x50, 0x52, 0x54, 0x56, 0x62};
 constexpr std::uint8_t kContinuousByte = 255;
 constexpr int kContinuousText = 999;
 constexpr int kFlashMax = 63;   // seconds
@@ -53,11 +53,11 @@ const std::vector<MusicItem>& music_items(int list) {
   }
 }
 
-int music_address(int list) { return valid_list(list) ? kMusicAddr[list] : -1; }
+int music_address(int list) { return valid_list(list) ? field(ControlId{Ctl::cboMusicType, list}).addr : -1; }
 
 std::string music_tag(int list) {
   if (!valid_list(list)) return "";
-  return "&H" + hex_text(static_cast<std::uint32_t>(kMusicAddr[list]));
+  return "&H" + hex_text(static_cast<std::uint32_t>(music_address(list)));
 }
 
 std::optional<int> music_item_for_code(int list, std::uint8_t code) {
@@ -67,23 +67,11 @@ std::optional<int> music_item_for_code(int list, std::uint8_t code) {
   return std::nullopt;
 }
 
-int length_address(int box) {
-  switch (box) {
-    case 0: return 0x40;
-    case 1: return 0x41;
-    case 2: return 0x43;
-    case 3: return 0x4F;
-    case 4:
-    case 5:
-    case 6:
-    case 7: return 0x51 + 2 * (box - 4);
-    case 8: return 0x61;
-    case 9: return 0x63;
-    default: return -1;
-  }
-}
+int length_address(int box) { return valid_box(box) ? field(ControlId{Ctl::txtMusicLen, box}).addr : -1; }
 
-bool is_flash_length(int box) { return box == 0 || box == 1 || box == 8; }
+bool is_flash_length(int box) {
+  return valid_box(box) && field(ControlId{Ctl::txtMusicLen, box}).kind == FieldKind::FlashLength;
+}
 
 std::string length_text(int box, std::uint8_t byte) {
   if (byte == kContinuousByte) return std::to_string(kContinuousText);

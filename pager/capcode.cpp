@@ -3,18 +3,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "table/fields.h"
 #include "table/numeric.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr int kSlotCount = 4;
 constexpr std::uint8_t kEnableBit = 0x80;
 constexpr std::int64_t kDeriveOffset = 1000000;
 constexpr std::int64_t kDeriveAdd = 8;
 
-int slot_addr(int slot) { return 8 + 4 * slot; }
-bool valid_slot(int slot) { return slot >= 0 && slot < kSlotCount; }
+bool valid_slot(int slot) { return slot >= 0 && slot < kCapcodeSlots; }
+int slot_addr(int slot) { return field(ControlId{Ctl::txtAddr, slot}).addr; }
 
 bool in_capcode_range(double value) { return value >= 0 && value <= static_cast<double>(kCapcodeMax); }
 

@@ -31,46 +31,4 @@ std::optional<Binding> parse_binding(std::string_view tag) {
   return Binding{*addr, *bit, *width, kind};
 }
 
-const std::vector<BoundControl>& bound_controls() {
-  static const std::vector<BoundControl> controls = {
-      {"chkCtl", 10, "&H8,7,1,chk", "1st Capcode Enable"},
-      {"chkCtl", 11, "&HC,7,1,chk", "2nd Capcode Enable"},
-      {"chkCtl", 12, "&H10,7,1,chk", "3rd Capcode Enable"},
-      {"chkCtl", 13, "&H14,7,1,chk", "4th Capcode Enable"},
-      {"chkCtl", 5, "&H20,3,1,chk", "Air Command For Power OFF"},
-      {"cboCtl", 1, "&H24,2,2,cbo", "Low Battery Alter Gap"},
-      {"cboCtl", 6, "&H1E,7,1,cbo", "Pager Signal Polarity"},
-      {"chkCtl", 27, "&H44,6,1,chk", "Vibrate"},
-      {"chkCtl", 28, "&H44,5,1,chk", "Beep"},
-      {"chkCtl", 29, "&H44,4,1,chk", "Flash"},
-      {"chkCtl", 0, "&H60,6,1,chk", "Vibrate"},
-      {"chkCtl", 2, "&H60,5,1,chk", "Beep"},
-      {"chkCtl", 1, "&H60,4,1,chk", "Flash"},
-      {"chkCtl", 100, "&H58,6,1,chk", "Vibrate"},
-      {"chkCtl", 101, "&H58,5,1,chk", "Beep"},
-      {"chkCtl", 102, "&H58,4,1,chk", "Flash"},
-      {"chkCtl", 103, "&H58,7,1,chk", "Vibrate Then Beep"},
-      {"chkCtl", 104, "&H58,3,1,chk", "Tone Of Fun. Bit"},
-      {"chkCtl", 110, "&H5A,6,1,chk", "Vibrate"},
-      {"chkCtl", 111, "&H5A,5,1,chk", "Beep"},
-      {"chkCtl", 112, "&H5A,4,1,chk", "Flash"},
-      {"chkCtl", 113, "&H5A,7,1,chk", "Vibrate Then Beep"},
-      {"chkCtl", 114, "&H5A,3,1,chk", "Tone Of Fun. Bit"},
-      {"chkCtl", 120, "&H5C,6,1,chk", "Vibrate"},
-      {"chkCtl", 121, "&H5C,5,1,chk", "Beep"},
-      {"chkCtl", 122, "&H5C,4,1,chk", "Flash"},
-      {"chkCtl", 123, "&H5C,7,1,chk", "Vibrate Then Beep"},
-      {"chkCtl", 124, "&H5C,3,1,chk", "Tone Of Fun. Bit"},
-      {"chkCtl", 130, "&H5E,6,1,chk", "Vibrate"},
-      {"chkCtl", 131, "&H5E,5,1,chk", "Beep"},
-      {"chkCtl", 132, "&H5E,4,1,chk", "Flash"},
-      {"chkCtl", 133, "&H5E,7,1,chk", "Vibrate Then Beep"},
-      {"chkCtl", 134, "&H5E,3,1,chk", "Tone Of Fun. Bit"},
-      {"chkCtl", 30, "&H45,6,1,chk", "Vibrate"},
-      {"chkCtl", 31, "&H45,5,1,chk", "Beep"},
-      {"chkCtl", 32, "&H45,4,1,chk", "Flash"},
-  };
-  return controls;
-}
-
 }  // namespace ktx37

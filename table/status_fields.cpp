@@ -1,34 +1,36 @@
 #include "table/status_fields.h"
 
+#include "table/fields.h"
+
 namespace ktx37 {
 
 namespace {
-constexpr int kStatus = 0x20;
-constexpr int kTimers = 0x24;
-constexpr int kBaud = 0x1F;
+const Field& orc() { return field("status.out_of_range"); }
+const Field& slc() { return field("status.sequential_lock_gap"); }
+const Field& baud() { return field("baud"); }
 
-int read_timer(const Table& tbl, int on_bit, int timer_bit) {
-  return get_bits(tbl, kStatus, on_bit, 1) == 0 ? 0 : get_bits(tbl, kTimers, timer_bit, 2) + 1;
+int read_timer(const Table& tbl, const Field& f) {
+  return get_bits(tbl, f.on_addr, f.on_bit, 1) == 0 ? 0 : get_bits(tbl, f.addr, f.bit, f.width) + 1;
 }
 
 // Disable clears only the on bit: the timer keeps its old value.
-void write_timer(Table& tbl, int on_bit, int timer_bit, int position) {
+void write_timer(Table& tbl, const Field& f, int position) {
   if (position <= 0) {
-    set_bits(tbl, kStatus, on_bit, 0, 1);
+    set_bits(tbl, f.on_addr, f.on_bit, 0, 1);
     return;
   }
-  set_bits(tbl, kStatus, on_bit, 1, 1);
-  set_bits(tbl, kTimers, timer_bit, position - 1, 2);
+  set_bits(tbl, f.on_addr, f.on_bit, 1, 1);
+  set_bits(tbl, f.addr, f.bit, position - 1, f.width);
 }
 }  // namespace
 
-int read_orc(const Table& tbl) { return read_timer(tbl, 0, 4); }
-void write_orc(Table& tbl, int position) { write_timer(tbl, 0, 4, position); }
-int read_slc(const Table& tbl) { return read_timer(tbl, 1, 0); }
-void write_slc(Table& tbl, int position) { write_timer(tbl, 1, 0, position); }
+int read_orc(const Table& tbl) { return read_timer(tbl, orc()); }
+void write_orc(Table& tbl, int position) { write_timer(tbl, orc(), position); }
+int read_slc(const Table& tbl) { return read_timer(tbl, slc()); }
+void write_slc(Table& tbl, int position) { write_timer(tbl, slc(), position); }
 
-int read_baud(const Table& tbl) { return get_bits(tbl, kBaud, 4, 2) - 1; }
-void write_baud(Table& tbl, int position) { set_bits(tbl, kBaud, 4, position + 1, 2); }
+int read_baud(const Table& tbl) { return get_bits(tbl, baud().addr, baud().bit, baud().width) - 1; }
+void write_baud(Table& tbl, int position) { set_bits(tbl, baud().addr, baud().bit, position + 1, baud().width); }
 
 int baud_rate(int position) {
   switch (position) {

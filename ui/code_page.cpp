@@ -4,7 +4,7 @@
 
 #include "synth/freq_state.h"
 #include "table/bands.h"
-#include "table/binding.h"
+#include "table/fields.h"
 #include "table/status_fields.h"
 #include "ui/bound_widgets.h"
 #include "ui/control_factory.h"
@@ -14,46 +14,47 @@ namespace ktx37 {
 
 namespace {
 
-template <std::size_t N>
-QStringList items(const std::array<const char*, N>& texts) {
+QStringList items(std::span<const char* const> texts) {
   QStringList list;
   for (const char* text : texts) list << QString::fromLatin1(text);
   return list;
 }
 
+QStringList items_of(std::string_view key) { return items(field(key).items); }
+
 void build_frequency_frame(CodePage& p, ControlList& list) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame4"), QStringLiteral("Frequency"), {435, 135, 8016, 1110});
-  add_label(list, frame, QStringLiteral("lblRange"), QStringLiteral("Range Of Frequency"), {240, 330, 2030, 255});
+  add_label(list, frame, QStringLiteral("lblRange"), caption_of({Ctl::cboDefault}), {240, 330, 2030, 255});
   QStringList bands;
   for (int b = 0; b < kBandCount; ++b) bands << QString::fromLatin1(band_text(b));
   p.cboDefault = add_list(list, frame, QStringLiteral("cboDefault"), bands, {2280, 285, 2100, 345});
-  add_label(list, frame, QStringLiteral("lblFreq"), QStringLiteral("Frequency Of Pager"), {4430, 330, 2040, 255});
+  add_label(list, frame, QStringLiteral("lblFreq"), caption_of({Ctl::txtFreq}), {4430, 330, 2040, 255});
   p.txtFreq = add_box(list, frame, QStringLiteral("txtFreq"), 8, {6480, 285, 1100, 330});
   p.txtFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   p.txtFreq->setText(QString::fromLatin1(kStartFreqText));
   add_label(list, frame, QStringLiteral("lblHz"), QStringLiteral("0Hz"), {7600, 330, 380, 255});
-  add_label(list, frame, QStringLiteral("lblBaud"), QStringLiteral("POCSAG Signal Baud Rate"), {240, 735, 2600, 255});
-  p.cboBaud = add_list(list, frame, QStringLiteral("cboBaud"), items(kBaudItems), {2880, 690, 1400, 345});
+  add_label(list, frame, QStringLiteral("lblBaud"), caption_of({Ctl::cboBaud}), {240, 735, 2600, 255});
+  p.cboBaud = add_list(list, frame, QStringLiteral("cboBaud"), items_of("baud"), {2880, 690, 1400, 345});
 }
 
 void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame6"), QStringLiteral("Capcode(Address)"), {435, 1440, 8016, 1965});
-  static constexpr const char* kOrdinal[4] = {"1st", "2nd", "3rd", "4th"};
-  static constexpr int kLabelTop[4] = {330, 749, 1162, 1560};
-  static constexpr int kBoxTop[4] = {240, 665, 1090, 1515};
-  for (int i = 0; i < 4; ++i) {
+  static constexpr const char* kOrdinal[kCapcodeSlots] = {"1st", "2nd", "3rd", "4th"};
+  static constexpr int kLabelTop[kCapcodeSlots] = {330, 749, 1162, 1560};
+  static constexpr int kBoxTop[kCapcodeSlots] = {240, 665, 1090, 1515};
+  for (int i = 0; i < kCapcodeSlots; ++i) {
     const QString ordinal = QString::fromLatin1(kOrdinal[i]);
+    const ControlId box{Ctl::txtAddr, i};
     const int label_left = i == 3 ? 270 : 252;
-    auto* label = add_label(list, frame, indexed("Label1", 4 + i), ordinal + QStringLiteral(" Decimal Address"),
+    auto* label = add_label(list, frame, indexed("Label1", 4 + i), caption_of(box),
                             {label_left, kLabelTop[i], 2392 - label_left, 255});  // up to the box
     label->setToolTip(QStringLiteral("Please input ") + ordinal +
                       QStringLiteral(" Capcode( 7 Dec digits between 8 and 2097151 )"));
-    p.txtAddr[i] = add_box(list, frame, indexed("txtAddr", i), 7, {2400, kBoxTop[i], 1032, 330});
-    auto* enable = add_bound_check(list, frame, bound, row_enable(i), ordinal + QStringLiteral(" Capcode Enable"),
-                                   {3550, kBoxTop[i] + 33, 2380, 264});
+    p.txtAddr[i] = add_box(list, frame, object_name(box), 7, {2400, kBoxTop[i], 1032, 330});
+    auto* enable = add_bound_check(list, frame, bound, capcode_alert_controls(i).enable, {3550, kBoxTop[i] + 33, 2380, 264});
     enable->setToolTip(QStringLiteral("Enable or disable the ") + ordinal + QStringLiteral(" Capcode( address )"));
   }
-  bound.chk[row_enable(0)]->setEnabled(false);  // changeable only after Write Mode -> Modify Mode
+  bound.chk[capcode_alert_controls(0).enable]->setEnabled(false);  // changeable only after Write Mode -> Modify Mode
 
   p.Command1 = add_control<QPushButton>(list, frame, QStringLiteral("Command1"), {6015, 263, 1500, 345});
   p.Command1->setText(QStringLiteral("Calculate..."));
@@ -67,19 +68,21 @@ void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
 
 void build_status_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
   auto* frame = add_frame(list, p.page, QStringLiteral("Frame2"), QStringLiteral("Status"), {435, 3675, 8016, 1545});
-  add_label(list, frame, QStringLiteral("lblORC"), QStringLiteral("Out of Range"), {240, 330, 2300, 255})
+  add_label(list, frame, QStringLiteral("lblORC"), caption_of({Ctl::cboORC}), {240, 330, 2300, 255})
       ->setToolTip(QStringLiteral("When out of range for the time selected,the Out-of-Range indicator displays on "
                                   "the pager LCD and an alert is generated"));
-  p.cboORC = add_list(list, frame, QStringLiteral("cboORC"), items(kOrcItems), {2600, 285, 1400, 345});
-  add_label(list, frame, QStringLiteral("lblSLC"), QStringLiteral("Sequential Lock Gap"), {4200, 330, 2340, 255})
+  p.cboORC = add_list(list, frame, QStringLiteral("cboORC"), items_of("status.out_of_range"), {2600, 285, 1400, 345});
+  add_label(list, frame, QStringLiteral("lblSLC"), caption_of({Ctl::cboSLC}), {4200, 330, 2340, 255})
       ->setToolTip(QStringLiteral("The pager ignores duplicate transmissions that occur within the selected time period"));
-  p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"), items(kSlcItems), {6550, 285, 1300, 345});
-  add_label(list, frame, QStringLiteral("lblLowBattery"), QStringLiteral("Low Battery Alter Gap"), {240, 750, 2350, 255})
+  p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"), items_of("status.sequential_lock_gap"), {6550, 285, 1300, 345});
+  const Field& low_battery = field("status.low_battery_alert_gap");
+  add_label(list, frame, QStringLiteral("lblLowBattery"), caption_of(low_battery.control), {240, 750, 2350, 255})
       ->setToolTip(QStringLiteral("The pager emits an alert when it enters a low-battery contion for the selected time"));
-  add_bound_list(list, frame, bound, 1, items(kLowBatteryItems), {2600, 705, 1400, 345});
-  add_label(list, frame, QStringLiteral("lblPolarity"), QStringLiteral("Pager Signal Polarity"), {4200, 750, 2340, 255});
-  add_bound_list(list, frame, bound, 6, items(kPolarityItems), {6550, 705, 1300, 345});
-  add_bound_check(list, frame, bound, 5, QStringLiteral("Air Command For Power OFF"), {240, 1140, 3300, 264})
+  add_bound_list(list, frame, bound, low_battery.control.index, items(low_battery.items), {2600, 705, 1400, 345});
+  const Field& polarity = field("polarity");
+  add_label(list, frame, QStringLiteral("lblPolarity"), caption_of(polarity.control), {4200, 750, 2340, 255});
+  add_bound_list(list, frame, bound, polarity.control.index, items(polarity.items), {6550, 705, 1300, 345});
+  add_bound_check(list, frame, bound, field("status.air_command_power_off").control.index, {240, 1140, 3300, 264})
       ->setToolTip(QStringLiteral("Enable to use air command to disable to receive message"));
 }
 
@@ -98,19 +101,19 @@ void build_increase_frame(CodePage& p, ControlList& list) {
 
 void build_pll_row(CodePage& p, ControlList& list) {
   auto* row = add_control<QWidget>(list, p.page, QStringLiteral("picPLL"), {375, 6315, 6045, 288});
-  add_label(list, row, QStringLiteral("lblPLLRCaption"), QStringLiteral("PLL-R(BASE):"), {0, 15, 1360, 255});
+  add_label(list, row, QStringLiteral("lblPLLRCaption"), caption_of({Ctl::lblPLLR}), {0, 15, 1360, 255});
   p.lblPLLR = add_label(list, row, QStringLiteral("lblPLLR"), QString(), {1360, 15, 700, 255});
-  add_label(list, row, QStringLiteral("lblPLLNCaption"), QStringLiteral("PLL-N(RFHX):"), {2100, 15, 1360, 255});
+  add_label(list, row, QStringLiteral("lblPLLNCaption"), caption_of({Ctl::lblPLLN}), {2100, 15, 1360, 255});
   p.lblPLLN = add_label(list, row, QStringLiteral("lblPLLN"), QString(), {3460, 15, 700, 255});
-  add_label(list, row, QStringLiteral("lblINCDCaption"), QStringLiteral("INCD:"), {4200, 15, 550, 255});
+  add_label(list, row, QStringLiteral("lblINCDCaption"), caption_of({Ctl::lblINCD}), {4200, 15, 550, 255});
   p.lblINCD = add_label(list, row, QStringLiteral("lblINCD"), QString(), {4750, 15, 380, 255});
-  add_label(list, row, QStringLiteral("lblMUTLCaption"), QStringLiteral("MUTL:"), {5150, 15, 550, 255});
+  add_label(list, row, QStringLiteral("lblMUTLCaption"), caption_of({Ctl::lblMUTL}), {5150, 15, 550, 255});
   p.lblMUTL = add_label(list, row, QStringLiteral("lblMUTL"), QString(), {5700, 15, 345, 255});
 }
 
 void build_channel_row(CodePage& p, ControlList& list) {
   auto* row = add_control<QWidget>(list, p.page, QStringLiteral("picChannel"), {6600, 6270, 2160, 420});
-  add_label(list, row, QStringLiteral("lblChannelCaption"), QStringLiteral("Channel:"), {0, 75, 900, 255});
+  add_label(list, row, QStringLiteral("lblChannelCaption"), caption_of({Ctl::lblCHANNEL}), {0, 75, 900, 255});
   p.lblCHANNEL = add_label(list, row, QStringLiteral("lblCHANNEL"), QString(), {910, 75, 1250, 255});
   // The two spacing lists share one place over lblCHANNEL; the one in front is the one in use.
   p.cboChannel = add_list(list, row, QStringLiteral("cboChannel"), {QStringLiteral("1.25KHz"), QStringLiteral("6.25KHz")},

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "table/fields.h"
 #include "ui/bound_widgets.h"
 #include "ui/control_list.h"
 
@@ -64,22 +65,33 @@ inline QString indexed(const char* array, int index) {
   return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(index);
 }
 
-// A member of the control array chkCtl or cboCtl: it carries its binding Tag and joins the array.
+// The object name of a control of the field map ("chkCtl_100", "cboDefault").
+inline QString object_name(ControlId id) { return QString::fromStdString(control_object_name(id)); }
+// The caption of the field that a control shows, as the page writes it.
+inline QString caption_of(ControlId id) {
+  const std::string_view caption = field(id).caption;
+  return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// A member of the control array chkCtl or cboCtl: it carries the binding Tag of its field and
+// joins the array.
 template <class W>
-W* join_bound_array(W* control, const char* array, int index, std::map<int, W*>& members) {
-  control->setProperty(kTagProperty, QString::fromLatin1(binding_tag(array, index)));
-  members[index] = control;
+W* join_bound_array(W* control, ControlId id, std::map<int, W*>& members) {
+  control->setProperty(kTagProperty, QString::fromStdString(binding_tag(field(id))));
+  members[id.index] = control;
   return control;
 }
 
-inline QCheckBox* add_bound_check(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
-                                  const QString& text, const Twips& at) {
-  return join_bound_array(add_check(list, parent, indexed("chkCtl", index), text, at), "chkCtl", index, bound.chk);
+// chkCtl(index) with the caption of its field.
+inline QCheckBox* add_bound_check(ControlList& list, QWidget* parent, BoundWidgets& bound, int index, const Twips& at) {
+  const ControlId id{Ctl::chkCtl, index};
+  return join_bound_array(add_check(list, parent, object_name(id), caption_of(id), at), id, bound.chk);
 }
 
 inline QComboBox* add_bound_list(ControlList& list, QWidget* parent, BoundWidgets& bound, int index,
                                  const QStringList& items, const Twips& at) {
-  return join_bound_array(add_list(list, parent, indexed("cboCtl", index), items, at), "cboCtl", index, bound.cbo);
+  const ControlId id{Ctl::cboCtl, index};
+  return join_bound_array(add_list(list, parent, object_name(id), items, at), id, bound.cbo);
 }
 
 }  // namespace ktx37

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "table/binding.h"
+#include "table/fields.h"
 #include "table/status_fields.h"
 #include "ui/form1.h"
 #include "table/messenger.h"
@@ -36,9 +37,10 @@ void Form1::connect_binding() {
 void Form1::init_ctl() {
   const Table& tbl = state_.cur_tbl;
   // The bound controls, in the window's order; each assignment that changes a value runs its handler.
-  for (const BoundControl& c : bound_controls()) {
-    const bool is_check = std::string_view(c.array) == "chkCtl";
-    QWidget* control = is_check ? static_cast<QWidget*>(bound_.chk.at(c.index)) : bound_.cbo.at(c.index);
+  for (const Field& f : kFields) {
+    if (!is_bound(f)) continue;
+    const bool is_check = f.control.array == Ctl::chkCtl;
+    QWidget* control = is_check ? static_cast<QWidget*>(bound_.chk.at(f.control.index)) : bound_.cbo.at(f.control.index);
     const auto b = binding_of(control);
     if (!b) continue;
     const int value = get_bits(tbl, b->addr, b->bit, b->width);
@@ -67,19 +69,21 @@ void Form1::on_bound_list_click(int index) {
 // (re-entry), as a click would.
 void Form1::on_check_click(int index) {
   // 1. Vibrate Then Beep excludes Vibrate and Beep; Tone Of Fun follows the beep.
-  for (int r = 0; r < 4; ++r) {
-    if (chk(row_vtb(r))->isChecked() && index == row_vtb(r)) {
-      chk(row_vibrate(r))->setChecked(false);
-      chk(row_beep(r))->setChecked(false);
+  for (int r = 0; r < kCapcodeSlots; ++r) {
+    const AlertControls& row = capcode_alert_controls(r);
+    if (chk(row.vibrate_then_beep)->isChecked() && index == row.vibrate_then_beep) {
+      chk(row.vibrate)->setChecked(false);
+      chk(row.beep)->setChecked(false);
     }
-    chk(row_tone_fun(r))->setVisible(chk(row_beep(r))->isChecked() || chk(row_vtb(r))->isChecked());
+    chk(row.tone_of_fun)->setVisible(chk(row.beep)->isChecked() || chk(row.vibrate_then_beep)->isChecked());
   }
   // 2. Vibrate or Beep ticked against a ticked Vibrate Then Beep.
-  for (int r = 0; r < 4; ++r) {
-    if (!chk(row_vtb(r))->isChecked()) continue;
-    for (int box : {row_vibrate(r), row_beep(r)}) {
+  for (int r = 0; r < kCapcodeSlots; ++r) {
+    const AlertControls& row = capcode_alert_controls(r);
+    if (!chk(row.vibrate_then_beep)->isChecked()) continue;
+    for (int box : {row.vibrate, row.beep}) {
       if (!chk(box)->isChecked() || index != box) continue;
-      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep)) chk(row_vtb(r))->setChecked(false);
+      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep)) chk(row.vibrate_then_beep)->setChecked(false);
       else chk(box)->setChecked(false);
     }
   }
@@ -87,23 +91,25 @@ void Form1::on_check_click(int index) {
   if (const auto b = binding_of(chk(index)))
     set_bits(state_.cur_tbl, b->addr, b->bit, chk(index)->isChecked() ? 1 : 0, b->width);
   // 4. A capcode enable switches its alert row.
-  for (int r = 0; r < 4; ++r) {
-    if (index != row_enable(r)) continue;
+  for (int r = 0; r < kCapcodeSlots; ++r) {
+    const AlertControls& row = capcode_alert_controls(r);
+    if (index != row.enable) continue;
     const bool on = chk(index)->isChecked();
-    music_.cboMusicType[2 + r]->setEnabled(on && !chk(row_tone_fun(r))->isChecked());
-    music_.txtMusicLen[4 + r]->setEnabled(on);
-    for (int box : {row_vibrate(r), row_beep(r), row_flash(r), row_vtb(r), row_tone_fun(r)}) chk(box)->setEnabled(on);
+    music_.cboMusicType[row.music_list]->setEnabled(on && !chk(row.tone_of_fun)->isChecked());
+    music_.txtMusicLen[row.time_box]->setEnabled(on);
+    for (int box : {row.vibrate, row.beep, row.flash, row.vibrate_then_beep, row.tone_of_fun}) chk(box)->setEnabled(on);
   }
   // 5. Tone Of Fun fixes the row's music type to "Tone 1".
-  for (int r = 0; r < 4; ++r) {
-    if (index != row_tone_fun(r)) continue;
-    QComboBox* music = music_.cboMusicType[2 + r];
+  for (int r = 0; r < kCapcodeSlots; ++r) {
+    const AlertControls& row = capcode_alert_controls(r);
+    if (index != row.tone_of_fun) continue;
+    QComboBox* music = music_.cboMusicType[row.music_list];
     if (!chk(index)->isChecked()) {
       music->setEnabled(true);
     } else if (messenger_.ask_ok_cancel(kAskToneOne)) {
       music->setCurrentIndex(0);
       music->setEnabled(false);
-      on_music_type_click(2 + r);
+      on_music_type_click(row.music_list);
     } else {
       chk(index)->setChecked(false);
     }

@@ -9,6 +9,7 @@
 #include "synth/freq_entry.h"
 #include "synth/pll.h"
 #include "table/bands.h"
+#include "table/fields.h"
 #include "ui/background.h"
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
@@ -18,8 +19,9 @@
 namespace ktx37 {
 
 namespace {
-constexpr int kFlashOutOfRange = 1;  // chkCtl(1), shown or hidden by the band-4 spacing
-}
+// "Flash" of the out-of-range alert, shown or hidden by the band-4 spacing.
+int flash_out_of_range() { return field("alerts.out_of_range.flash").control.index; }
+}  // namespace
 
 void Form1::connect_frequency() {
   connect(code_.cboDefault, &QComboBox::currentIndexChanged, this, [this](int band) { apply_band(band); });
@@ -68,7 +70,7 @@ void Form1::apply_band(int band) {
     // switch_band has applied "1.25KHz" as its Click does; the list only shows it.
     const QSignalBlocker quiet(code_.cboChannel);
     code_.cboChannel->setCurrentIndex(state_.freq.channel_index);
-    chk(kFlashOutOfRange)->show();
+    chk(flash_out_of_range())->show();
   }
   show_program_text(code_.txtFreq, QString::fromStdString(text));
   validate_freq();
@@ -127,13 +129,13 @@ void Form1::on_channel_click(int index) {
   state_.freq.channel_index = index;
   if (state_.loading || index < 0) return;
   select_channel(state_.cur_tbl, state_.freq, index, code_.txtFreq->text().toStdString());
-  chk(kFlashOutOfRange)->show();
+  chk(flash_out_of_range())->show();
 }
 
 void Form1::on_combo1_click(int index) {
   state_.freq.combo1_index = index;
   if (state_.loading || index < 0) return;
-  chk(kFlashOutOfRange)->setVisible(select_combo1(state_.cur_tbl, state_.freq, index));
+  chk(flash_out_of_range())->setVisible(select_combo1(state_.cur_tbl, state_.freq, index));
   validate_freq();
 }
 

@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "pager/alerts.h"
-#include "table/binding.h"
+#include "table/fields.h"
 #include "ui/bound_widgets.h"
 #include "ui/control_factory.h"
 #include "ui/page_style.h"
@@ -19,23 +19,23 @@ constexpr int kBoxHeight = 330;
 constexpr int kCheckHeight = 264;
 constexpr int kLabelHeight = 255;
 
-// One alert's first row: the caption and the chkCtl indices of "Vibrate", "Beep" and "Flash", and
-// its cboMusicType.
-struct AlertRow {
-  const char* label_name;
-  const char* caption;
-  int vibrate;
-  int beep;
-  int flash;
-  int music_list;
-};
+// The object names of the alerts' row labels.
+QString row_label_name(const AlertRow& row) {
+  if (row.capcode_slot >= 0) return indexed("lblCapcodeRow", row.capcode_slot + 1);
+  if (row.key == "power_on") return QStringLiteral("lblPowerOn");
+  if (row.key == "out_of_range") return QStringLiteral("lblOutOfRange");
+  return QStringLiteral("lblBatteryLow");
+}
+
+const AlertRow& alert(std::string_view key) { return *find_alert_row(key); }
 
 class MusicPageBuilder {
  public:
   MusicPageBuilder(ControlList& list, BoundWidgets& bound, MusicPage& page) : list_(list), bound_(bound), p_(page) {}
 
-  void row_label(QWidget* frame, const char* name, const char* text, int left, int top, int width = 1160) {
-    auto* l = add_label(list_, frame, QString::fromLatin1(name), QString::fromLatin1(text), {left, top, width, kLabelHeight});
+  void row_label(QWidget* frame, const QString& name, std::string_view text, int left, int top, int width = 1160) {
+    auto* l = add_label(list_, frame, name, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                        {left, top, width, kLabelHeight});
     QFont arial(QStringLiteral("Arial"), 9);
     l->setFont(arial);
     QPalette pal = l->palette();
@@ -43,22 +43,24 @@ class MusicPageBuilder {
     l->setPalette(pal);
   }
 
-  QCheckBox* check(QWidget* frame, int index, const char* text, int left, int top, int width = 1300) {
-    return add_bound_check(list_, frame, bound_, index, QString::fromLatin1(text), {left, top, width, kCheckHeight});
+  QCheckBox* check(QWidget* frame, int index, int left, int top, int width = 1300) {
+    return add_bound_check(list_, frame, bound_, index, {left, top, width, kCheckHeight});
   }
 
   // The first row of an alert: its purple caption, "Vibrate", "Beep" and "Flash", and its music type.
   void alert_row(QWidget* frame, const AlertRow& row, int top, int check_left, int music_left, int music_top) {
-    row_label(frame, row.label_name, row.caption, 90, top + 15);
-    check(frame, row.vibrate, "Vibrate", check_left, top);
-    check(frame, row.beep, "Beep", check_left + 2385, top, 1100);
-    check(frame, row.flash, "Flash", check_left + 3525, top, 1100);
-    music_type(frame, row.music_list, 6000, music_left, music_top);
+    const AlertControls& c = alert_controls(row);
+    row_label(frame, row_label_name(row), row.label, 90, top + 15);
+    check(frame, c.vibrate, check_left, top);
+    check(frame, c.beep, check_left + 2385, top, 1100);
+    check(frame, c.flash, check_left + 3525, top, 1100);
+    music_type(frame, c.music_list, 6000, music_left, music_top);
   }
 
   void music_type(QWidget* frame, int n, int label_left, int left, int top) {
-    add_label(list_, frame, indexed("lblMusicType", n), QStringLiteral("Music Type"), {label_left, top + 60, 1130, kLabelHeight});
-    auto* list = add_control<QComboBox>(list_, frame, indexed("cboMusicType", n), {left, top, 1365, 345});
+    const ControlId id{Ctl::cboMusicType, n};
+    add_label(list_, frame, indexed("lblMusicType", n), caption_of(id), {label_left, top + 60, 1130, kLabelHeight});
+    auto* list = add_control<QComboBox>(list_, frame, object_name(id), {left, top, 1365, 345});
     for (const MusicItem& item : music_items(n)) list->addItem(QString::fromLatin1(item.text), static_cast<int>(item.code));
     list->setCurrentIndex(-1);
     list->setProperty(kTagProperty, QString::fromStdString(music_tag(n)));
@@ -66,11 +68,12 @@ class MusicPageBuilder {
   }
 
   // A length box with its caption before it and "Second" after it.
-  void length(QWidget* frame, int box, const char* caption, int label_left, int left, int top, int label_width = 1310) {
-    add_label(list_, frame, indexed(is_flash_length(box) ? "lblFlashLength" : "lblMusicTime", box), QString::fromLatin1(caption),
+  void length(QWidget* frame, int box, int label_left, int left, int top, int label_width = 1310) {
+    const ControlId id{Ctl::txtMusicLen, box};
+    add_label(list_, frame, indexed(is_flash_length(box) ? "lblFlashLength" : "lblMusicTime", box), caption_of(id),
               {label_left, top + 45, label_width, kLabelHeight})
         ->setToolTip(QString::fromLatin1(is_flash_length(box) ? kFlashTip : kMusicTip));
-    p_.txtMusicLen[box] = add_box(list_, frame, indexed("txtMusicLen", box), 3, {left, top, kBoxWidth, kBoxHeight});
+    p_.txtMusicLen[box] = add_box(list_, frame, object_name(id), 3, {left, top, kBoxWidth, kBoxHeight});
     add_label(list_, frame, indexed("lblSecond", box), QStringLiteral("Second"), {left + kBoxWidth + 60, top + 45, 700, kLabelHeight});
   }
 
@@ -85,16 +88,14 @@ class MusicPageBuilder {
                             {150, 30, 8625, 1815});
     // Each alert: its first row, then its flash length and music time.
     const struct {
-      AlertRow row;
+      const AlertRow& row;
       int top;
-      int flash_box;
-      int music_box;
-    } alerts[] = {{{"lblPowerOn", "Power On:", 27, 28, 29, 0}, 225, 1, 2},
-                  {{"lblOutOfRange", "Out Of Range", 0, 2, 1, 6}, 1050, 8, 9}};
-    for (const auto& alert : alerts) {
-      alert_row(frame, alert.row, alert.top, 1260, 7140, alert.top - 45);
-      length(frame, alert.flash_box, "Flash Length", 1200, 2550, alert.top + 352, 1340);
-      length(frame, alert.music_box, "Music Time", 6000, 7320, alert.top + 352, 1250);
+    } alerts[] = {{alert("power_on"), 225}, {alert("out_of_range"), 1050}};
+    for (const auto& a : alerts) {
+      const AlertControls& c = alert_controls(a.row);
+      alert_row(frame, a.row, a.top, 1260, 7140, a.top - 45);
+      length(frame, c.flash_box, 1200, 2550, a.top + 352, 1340);
+      length(frame, c.time_box, 6000, 7320, a.top + 352, 1250);
     }
     line(frame, 6, 975);  // between the two alerts
   }
@@ -106,31 +107,34 @@ class MusicPageBuilder {
     add_label(list_, frame, QStringLiteral("lblAlertAndBatteryLow"), QStringLiteral("Alert and Battery Low"),
               {1275, 270, 2340, kLabelHeight})
         ->setToolTip(QString::fromLatin1(kFlashTip));
-    p_.txtMusicLen[0] = add_box(list_, frame, indexed("txtMusicLen", 0), 3, {3660, 225, kBoxWidth, kBoxHeight});
-    add_label(list_, frame, indexed("lblSecond", 0), QStringLiteral("Second"), {4170, 270, 700, kLabelHeight});
+    const int shared_flash = alert_controls(alert("battery_low")).flash_box;
+    p_.txtMusicLen[shared_flash] = add_box(list_, frame, object_name({Ctl::txtMusicLen, shared_flash}), 3,
+                                           {3660, 225, kBoxWidth, kBoxHeight});
+    add_label(list_, frame, indexed("lblSecond", shared_flash), QStringLiteral("Second"), {4170, 270, 700, kLabelHeight});
     line(frame, 0, 630);
 
-    static constexpr int kRowTop[4] = {705, 1560, 2400, 3240};
-    static constexpr const char* kRowName[4] = {"lblCapcodeRow_1", "lblCapcodeRow_2", "lblCapcodeRow_3", "lblCapcodeRow_4"};
-    static constexpr const char* kRowText[4] = {"Capcode #1:", "Capcode #2:", "Capcode #3:", "Capcode #4:"};
-    for (int r = 0; r < 4; ++r) {
+    static constexpr int kRowTop[kCapcodeSlots] = {705, 1560, 2400, 3240};
+    for (const AlertRow& row : kAlertRows) {
+      const int r = row.capcode_slot;
+      if (r < 0) continue;
+      const AlertControls& c = alert_controls(row);
       const int top = kRowTop[r];
-      alert_row(frame, {kRowName[r], kRowText[r], row_vibrate(r), row_beep(r), row_flash(r), 2 + r}, top, 1275, 7155,
-                top - 45);
-      check(frame, row_vtb(r), "Vibrate Then Beep", 1275, top + 390, 2300);
-      check(frame, row_tone_fun(r), "Tone Of Fun. Bit", 3660, top + 390, 2250)->hide();
-      length(frame, 4 + r, "Music Time", 6000, r == 3 ? 7350 : 7335, top + 360, 1250);
+      alert_row(frame, row, top, 1275, 7155, top - 45);
+      check(frame, c.vibrate_then_beep, 1275, top + 390, 2300);
+      check(frame, c.tone_of_fun, 3660, top + 390, 2250)->hide();
+      length(frame, c.time_box, 6000, r == 3 ? 7350 : 7335, top + 360, 1250);
       line(frame, 1 + r, top + 765);
       if (r > 0) {  // the rows of capcodes 2 to 4 follow their capcode enable, which is clear at design
-        for (int index : {row_vibrate(r), row_beep(r), row_flash(r), row_vtb(r), row_tone_fun(r)})
+        for (int index : {c.vibrate, c.beep, c.flash, c.vibrate_then_beep, c.tone_of_fun})
           bound_.chk[index]->setEnabled(false);
-        p_.cboMusicType[2 + r]->setEnabled(false);
-        p_.txtMusicLen[4 + r]->setEnabled(false);
+        p_.cboMusicType[c.music_list]->setEnabled(false);
+        p_.txtMusicLen[c.time_box]->setEnabled(false);
       }
     }
 
-    alert_row(frame, {"lblBatteryLow", "Battery  Low:", 30, 31, 32, 1}, 4095, 1275, 7170, 4065);
-    length(frame, 3, "Music Time", 6000, 7380, 4455, 1250);
+    const AlertRow& battery_low = alert("battery_low");
+    alert_row(frame, battery_low, 4095, 1275, 7170, 4065);
+    length(frame, alert_controls(battery_low).time_box, 6000, 7380, 4455, 1250);
   }
 
  private:

@@ -6,10 +6,27 @@
 #include <string>
 
 #include "table/binding.h"
+#include "table/fields.h"
 #include "table/start_table.h"
 #include "table/status_fields.h"
 
 using namespace ktx37;
+
+namespace {
+// The bound controls of the field map, as the window tags them.
+struct BoundControl {
+  std::string array;
+  int index;
+  std::string tag;
+};
+std::vector<BoundControl> bound_controls() {
+  std::vector<BoundControl> controls;
+  for (const Field& f : kFields)
+    if (is_bound(f))
+      controls.push_back({std::string(control_array_name(f.control.array)), f.control.index, binding_tag(f)});
+  return controls;
+}
+}  // namespace
 
 TEST(Binding, ParsesTheFirstFourPartsOfATag) {
   const auto b = parse_binding("&H24,2,2,cbo,#435#120#1000#300#9#");
@@ -61,7 +78,7 @@ TEST(Binding, StartTableFillsTheBoundControls) {
   ASSERT_EQ(std::size(cases), controls.size());
   for (const auto& c : cases) {
     const auto found = std::find_if(controls.begin(), controls.end(), [&](const BoundControl& b) {
-      return std::string(b.array) == c.array && b.index == c.index;
+      return b.array == c.array && b.index == c.index;
     });
     ASSERT_NE(found, controls.end()) << c.array << c.index;
     const auto b = parse_binding(found->tag);

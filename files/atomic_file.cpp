@@ -1,85 +1,11 @@
 #include "files/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
-#include <optional>
 
 #include "files/errno_text.h"
+#include "files/replace_file.h"
 
 namespace ktx37 {
-
-namespace {
-// An open temporary file, closed and removed unless kept.
-class TempFile {
- public:
-  TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  int fd() const { return fd_; }
-  const std::filesystem::path& path() const { return path_; }
-  // False (errno set) when the last data could not be flushed.
-  bool close() {
-    const int rc = ::close(fd_);
-    fd_ = -1;
-    return rc == 0;
-  }
-  void keep() { kept_ = true; }
-
- private:
-  int fd_;
-  std::filesystem::path path_;
-  bool kept_ = false;
-};
-
-std::filesystem::path folder_of(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// A new hidden file beside the target, with the permissions a new file gets.
-std::optional<TempFile> create_beside(const std::filesystem::path& target, std::string& error) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path dir = folder_of(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path path = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                        "." + std::to_string(counter++) + ".tmp");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::optional<TempFile>(std::in_place, fd, std::move(path));
-    if (errno != EEXIST) {
-      error = "cannot create a file in " + dir.string() + ": " + errno_text(errno);
-      return std::nullopt;
-    }
-  }
-  error = "cannot create a temporary file in " + dir.string();
-  return std::nullopt;
-}
-
-bool write_all(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-void sync_folder(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: the rename is already done
-  ::close(fd);
-}
-}  // namespace
 
 std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::error_code ec;
@@ -89,21 +15,7 @@ std::string replace_file(const std::filesystem::path& path, std::span<const std:
     if (!ec) target = resolved;
   }
   if (std::filesystem::is_directory(target, ec)) return target.string() + ": " + errno_text(EISDIR);
-
-  std::string error;
-  auto temp = create_beside(target, error);
-  if (!temp) return error;
-
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(temp->fd(), old.st_mode & 07777);
-
-  if (!write_all(temp->fd(), bytes) || ::fsync(temp->fd()) != 0 || !temp->close())
-    return "cannot write " + target.string() + ": " + errno_text(errno);
-  if (::rename(temp->path().c_str(), target.c_str()) != 0)
-    return "cannot replace " + target.string() + ": " + errno_text(errno);
-  temp->keep();
-  sync_folder(folder_of(target));
-  return "";
+  return platform::replace_file(target, bytes);
 }
 
 }  // namespace ktx37

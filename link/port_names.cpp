@@ -61,6 +61,11 @@ std::vector<std::string> order_serial_devices(std::vector<std::string> devices, 
   return ordered;
 }
 
+std::string device_location(const std::string& value, const std::filesystem::path& current_folder) {
+  if (value.find('/') == std::string::npos) return value;
+  return (current_folder / value).string();
+}
+
 std::vector<std::string> com_port_names() {
   std::vector<std::string> names;
   for (int number = 1; number <= kPortCount; ++number) names.push_back("COM" + std::to_string(number));

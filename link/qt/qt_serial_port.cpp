@@ -1,11 +1,14 @@
 #include "link/qt/qt_serial_port.h"
 
+#include <filesystem>
 #include <thread>
 
 #ifndef _WIN32
 #include <poll.h>
 #include <time.h>
 #endif
+
+#include "link/port_names.h"
 
 namespace ktx37 {
 
@@ -39,7 +42,9 @@ std::string QtSerialPort::device() const {
 bool QtSerialPort::open() {
   const std::string path = device();
   if (path.empty()) return false;
-  port_.setPortName(QString::fromStdString(path));
+  // Qt reads a name without a leading '/' as a device under /dev: a relative path must not be.
+  std::error_code ec;
+  port_.setPortName(QString::fromStdString(device_location(path, std::filesystem::current_path(ec))));
   port_.setBaudRate(kBaudRate);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);

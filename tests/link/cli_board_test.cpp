@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,23 @@ TEST_F(BoardCommands, ProbeFindsTheBoardOrFails) {
   boards.add(blank_table());
   EXPECT_EQ(run({"probe"}), 0);
   EXPECT_EQ(run_board_command({"probe", "--port", name("nothing-here")}), 1);
+}
+
+// A relative path names a file under the current folder, never a device under /dev.
+TEST_F(BoardCommands, RelativePortPathsFromTheOptionAndTheEnvironment) {
+  boards.add(blank_table());
+  ASSERT_TRUE(std::filesystem::create_directory(file("work")));
+  std::filesystem::create_symlink(boards.devices().at(0), file("work/board"));
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path().toStdString());
+
+  EXPECT_EQ(run_board_command({"probe", "--port", "work/board"}), 0);
+  ::setenv("KTX37_PORTS", "work/board", 1);
+  EXPECT_EQ(run_board_command({"probe"}), 0);
+  ::unsetenv("KTX37_PORTS");
+
+  std::filesystem::current_path(was);
+  EXPECT_EQ(boards[0].frames_answered(), 2);
 }
 
 TEST_F(BoardCommands, ReadSavesATableFileWithTheBandOfThePager) {

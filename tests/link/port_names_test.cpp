@@ -41,6 +41,26 @@ TEST(PortNames, ListFromTheEnvironment) {
   for (const Case& c : cases) EXPECT_EQ(ports_from_list(c.list), c.ports) << c.list;
 }
 
+TEST(PortNames, AValueWithASlashIsAPathABareNameIsADevice) {
+  struct Case {
+    const char* value;
+    const char* location;
+  };
+  const Case cases[] = {
+      {"ttyUSB0", "ttyUSB0"},
+      {"COM3", "COM3"},
+      {"work/board", "/home/op/work/board"},
+      {"./board", "/home/op/./board"},
+      {"../bb/rel", "/home/op/../bb/rel"},
+      {"/dev/ttyS0", "/dev/ttyS0"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::filesystem::path(device_location(c.value, "/home/op")), std::filesystem::path(c.location))
+        << c.value;
+  }
+}
+
 TEST(PortNames, WindowsNumbersAreComPorts) {
   const Names names = com_port_names();
   ASSERT_EQ(names.size(), 16u);

@@ -158,37 +158,40 @@ inline constexpr Field kFields[] = {
     {"alerts.out_of_range.flash_length", FlashLength, len(8), "Flash Length", 0x61},
 
     // The capcode alerts and the battery-low alert share one flash length, txtMusicLen(0).
+    // "Vibrate Then Beep" is filled before "Vibrate" and "Beep": a table that does not hold it
+    // together with either then fills without raising the alert-row rules, whatever the row
+    // showed before.
+    {"alerts.capcode1.vibrate_then_beep", Check, chk(103), "Vibrate Then Beep", 0x58, 7, 1},
     {"alerts.capcode1.vibrate", Check, chk(100), "Vibrate", 0x58, 6, 1},
     {"alerts.capcode1.beep", Check, chk(101), "Beep", 0x58, 5, 1},
     {"alerts.capcode1.flash", Check, chk(102), "Flash", 0x58, 4, 1},
-    {"alerts.capcode1.vibrate_then_beep", Check, chk(103), "Vibrate Then Beep", 0x58, 7, 1},
     {"alerts.capcode1.tone_of_function_bit", Check, chk(104), "Tone Of Fun. Bit", 0x58, 3, 1},
     {"alerts.capcode1.music_type", MusicType, music(2), "Music Type", 0x50},
     {"alerts.capcode1.music_time", MusicTime, len(4), "Music Time", 0x51},
     {"alerts.capcode1.flash_length", FlashLength, len(0), "Flash Length", 0x40},
 
+    {"alerts.capcode2.vibrate_then_beep", Check, chk(113), "Vibrate Then Beep", 0x5A, 7, 1},
     {"alerts.capcode2.vibrate", Check, chk(110), "Vibrate", 0x5A, 6, 1},
     {"alerts.capcode2.beep", Check, chk(111), "Beep", 0x5A, 5, 1},
     {"alerts.capcode2.flash", Check, chk(112), "Flash", 0x5A, 4, 1},
-    {"alerts.capcode2.vibrate_then_beep", Check, chk(113), "Vibrate Then Beep", 0x5A, 7, 1},
     {"alerts.capcode2.tone_of_function_bit", Check, chk(114), "Tone Of Fun. Bit", 0x5A, 3, 1},
     {"alerts.capcode2.music_type", MusicType, music(3), "Music Type", 0x52},
     {"alerts.capcode2.music_time", MusicTime, len(5), "Music Time", 0x53},
     {"alerts.capcode2.flash_length", FlashLength, len(0), "Flash Length", 0x40},
 
+    {"alerts.capcode3.vibrate_then_beep", Check, chk(123), "Vibrate Then Beep", 0x5C, 7, 1},
     {"alerts.capcode3.vibrate", Check, chk(120), "Vibrate", 0x5C, 6, 1},
     {"alerts.capcode3.beep", Check, chk(121), "Beep", 0x5C, 5, 1},
     {"alerts.capcode3.flash", Check, chk(122), "Flash", 0x5C, 4, 1},
-    {"alerts.capcode3.vibrate_then_beep", Check, chk(123), "Vibrate Then Beep", 0x5C, 7, 1},
     {"alerts.capcode3.tone_of_function_bit", Check, chk(124), "Tone Of Fun. Bit", 0x5C, 3, 1},
     {"alerts.capcode3.music_type", MusicType, music(4), "Music Type", 0x54},
     {"alerts.capcode3.music_time", MusicTime, len(6), "Music Time", 0x55},
     {"alerts.capcode3.flash_length", FlashLength, len(0), "Flash Length", 0x40},
 
+    {"alerts.capcode4.vibrate_then_beep", Check, chk(133), "Vibrate Then Beep", 0x5E, 7, 1},
     {"alerts.capcode4.vibrate", Check, chk(130), "Vibrate", 0x5E, 6, 1},
     {"alerts.capcode4.beep", Check, chk(131), "Beep", 0x5E, 5, 1},
     {"alerts.capcode4.flash", Check, chk(132), "Flash", 0x5E, 4, 1},
-    {"alerts.capcode4.vibrate_then_beep", Check, chk(133), "Vibrate Then Beep", 0x5E, 7, 1},
     {"alerts.capcode4.tone_of_function_bit", Check, chk(134), "Tone Of Fun. Bit", 0x5E, 3, 1},
     {"alerts.capcode4.music_type", MusicType, music(5), "Music Type", 0x56},
     {"alerts.capcode4.music_time", MusicTime, len(7), "Music Time", 0x57},

@@ -137,6 +137,51 @@ class AlertsTest : public QObject {
     QCOMPARE(f.music(2)->isEnabled(), !ok);
   }
 
+  // A table without Vibrate Then Beep together with Vibrate or Beep fills without a question,
+  // whatever the capcode row showed before: every previous state of the row's five boxes x every
+  // such row, by a pager Read and by Open (which ticks Vibrate and Beep of capcode 1 itself).
+  void anOrdinaryTableFillsWithoutAQuestion_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("open");
+    for (int row = 0; row < 4; ++row)
+      for (bool open : {false, true})
+        QTest::newRow(qPrintable(QStringLiteral("capcode %1 %2").arg(row + 1).arg(open ? "open" : "read")))
+            << row << open;
+  }
+  void anOrdinaryTableFillsWithoutAQuestion() {
+    QFETCH(int, row);
+    QFETCH(bool, open);
+    const int addr = 0x58 + 2 * row;
+    FormFixture f;
+    f.start();
+    const Table start = f.tbl();
+    const std::uint8_t ordinary[] = {0x00, 0x10, 0x20, 0x40, 0x60, 0x70, 0x80, 0x90};
+    for (int before = 0; before < 32; ++before) {
+      for (std::uint8_t byte : ordinary) {
+        if (open && row == 0 && (byte & 0x80)) continue;  // Open adds Vibrate and Beep: no longer ordinary
+        Table shown = start;
+        shown[addr] = static_cast<std::uint8_t>(before << 3);
+        f.form().take_read_table(shown);  // the window's previous state, questions answered OK
+        f.messenger.clear();
+
+        Table t = start;
+        t[addr] = byte;
+        Table expected = t;
+        if (open) {
+          expected[0x58] |= 0x60;
+          write_bytes(f.path("t.tbl"), file_bytes(t, 3, 1));
+          f.chooser.open_paths = {f.path("t.tbl")};
+          f.form().open_table();
+        } else {
+          f.form().take_read_table(t);
+        }
+        const QString where = QStringLiteral("before %1 table %2").arg(before << 3, 2, 16).arg(byte, 2, 16);
+        QVERIFY2(f.messenger.said.empty(), qPrintable(where + ": " + f.messenger.texts().join('|')));
+        QVERIFY2(f.tbl() == expected, qPrintable(where));
+      }
+    }
+  }
+
   void outOfRangeDisableKeepsItsTime() {
     FormFixture f;
     f.start();

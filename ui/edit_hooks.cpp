@@ -40,8 +40,9 @@ class EditHook : public QObject {
         }
         return false;
       case QEvent::KeyPress: {
-        if (handlers_.key_press) handlers_.key_press();
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        if (handlers_.key_press) handlers_.key_press(press);
+        const int key = press.key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
           if (background_) background_->setFocus(Qt::OtherFocusReason);
           return true;
@@ -63,6 +64,22 @@ class EditHook : public QObject {
 };
 
 }  // namespace
+
+bool types_or_edits(const QKeyEvent& key) {
+  static const QKeySequence::StandardKey kEdits[] = {
+      QKeySequence::Cut,           QKeySequence::Paste,           QKeySequence::Undo,
+      QKeySequence::Redo,          QKeySequence::Delete,          QKeySequence::Backspace,
+      QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine,
+  };
+  for (QKeySequence::StandardKey edit : kEdits)
+    if (key.matches(edit)) return true;
+  const int code = key.key();
+  if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Backspace || code == Qt::Key_Delete)
+    return true;
+  const QString text = key.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
 
 void attach_edit_handlers(QLineEdit* box, QWidget* background, EditHandlers handlers) {
   box->installEventFilter(new EditHook(box, background, std::move(handlers)));

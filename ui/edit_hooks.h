@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -14,9 +15,13 @@ namespace ktx37 {
 struct EditHandlers {
   std::function<void()> got_focus;
   std::function<void()> lost_focus;
-  std::function<void()> key_press;  // every key, Enter included, before Enter moves the focus
+  std::function<void(const QKeyEvent&)> key_press;  // every key, Enter included, before Enter moves the focus
   std::function<void()> key_up;     // after the box has taken the key
 };
+
+// Whether a key types or edits in a box (a character, Enter, Backspace, Delete, cut, paste,
+// undo ...); a lone modifier, a move of the cursor or a function key does not.
+bool types_or_edits(const QKeyEvent& key);
 
 void attach_edit_handlers(QLineEdit* box, QWidget* background, EditHandlers handlers);
 // Removes them again, so that a window being torn down runs no checks.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -30,7 +31,11 @@ void Form1::connect_frequency() {
 
   EditHandlers freq;
   freq.lost_focus = [this] { validate_freq(); };
-  freq.key_press = [this] { state_.freq_invalid = false; };
+  // Only a key that types or edits clears a refusal: a lone Ctrl or a menu shortcut leaves the
+  // veto for the command that comes next.
+  freq.key_press = [this](const QKeyEvent& key) {
+    if (types_or_edits(key)) state_.freq_invalid = false;
+  };
   freq.key_up = [this] {
     if (!freq_text_refused(code_.txtFreq->text().toStdString())) return;
     messenger_.tell(kMsgNotDecimal, MsgIcon::Exclamation);

@@ -2,6 +2,7 @@
 // refused frequency puts on the next command.
 
 #include <QAction>
+#include <QFile>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -219,6 +220,31 @@ class BandFreqTest : public QObject {
       f.find<QAction>(command)->trigger();  // the next one runs (and is cancelled here)
       QCOMPARE(f.chooser.shown, 1);
     }
+  }
+
+  // After a refusal the box keeps the focus; a file shortcut pressed there only clears the veto,
+  // and a lone modifier is no key that types or edits in the box.
+  void fileShortcutsAfterARefusalOnlyClearTheVeto_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O);
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A);
+  }
+  void fileShortcutsAfterARefusalOnlyClearTheVeto() {
+    QFETCH(int, key);
+    FormFixture f;
+    f.start();
+    f.type(f.box("txtFreq"), QStringLiteral("18000000"));
+    QTest::keyClick(f.box("txtFreq"), Qt::Key_Return);
+    QCOMPARE(f.messenger.texts(), QStringList{kBand3Bounds});
+    QVERIFY(f.box("txtFreq")->hasFocus());
+    QTest::keyClick(f.box("txtFreq"), Qt::Key_Control);
+    QVERIFY(f.state().freq_invalid);
+    QTest::keyClick(f.box("txtFreq"), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(f.messenger.texts(), QStringList{kBand3Bounds});
+    QCOMPARE(f.chooser.shown, 0);
+    QVERIFY(!QFile::exists(f.path("default.tbl")));
+    QVERIFY(!f.state().freq_invalid);
   }
 
   void aKeyInTheBoxClearsTheVeto() {

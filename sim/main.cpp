@@ -11,7 +11,9 @@
 #include <sys/signalfd.h>
 
 #include "files/table_file.h"
+#include "sim/device_link.h"
 #include "sim/pty_board.h"
+#include "version.h"
 
 namespace {
 
@@ -50,25 +52,45 @@ int stop_signals() {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("ktx37sim");
+  QCoreApplication::setApplicationVersion(KTX37_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Simulated KTX37 programming board with a pager on a pseudo-terminal.\n"
       "Prints the terminal's device path; use it as the port, e.g. KTX37_PORTS=PATH ktx37prog.");
-  parser.addHelpOption();
+  const QCommandLineOption help_opt({"h", "help"}, "Show this help.");
+  const QCommandLineOption version_opt({"v", "version"}, "Show the version.");
   const QCommandLineOption table_opt(
       "table", QString("Start the pager EEPROM from the first %1 bytes of FILE (default: all 0xFF).").arg(ktx37::kTableSize),
       "FILE");
   const QCommandLineOption save_opt("save", "On exit, save the pager EEPROM as a 258-byte table file.", "FILE");
-  const QCommandLineOption link_opt("link", "Make PATH a symbolic link to the device.", "PATH");
+  const QCommandLineOption link_opt(
+      "link", "Make PATH a symbolic link to the device, removed on exit. Replaces only such a link.", "PATH");
   const QCommandLineOption silent_opt("silent", "Never answer.");
   const QCommandLineOption delay_opt("delay", "Wait MS milliseconds before each answer.", "MS");
   const QCommandLineOption bad_sum_opt("bad-checksum", "Answer with a wrong checksum.");
   const QCommandLineOption short_opt("short", "Answer one byte short.");
   const QCommandLineOption wrong_ack_opt("wrong-ack", "Acknowledge writes with NAK.");
   const QCommandLineOption hangup_opt("hangup-after", "Hang up after answering N frames.", "N");
-  parser.addOptions({table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt, short_opt, wrong_ack_opt,
+  parser.addOptions({help_opt, version_opt, table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt, short_opt, wrong_ack_opt,
                      hangup_opt});
-  parser.process(app);
+  // Usage errors end with status 2, as in ktx37ctl; a stray word never starts a board.
+  if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+    const QString error = parser.errorText().isEmpty()
+                              ? "unexpected argument '" + parser.positionalArguments().first() + "'"
+                              : parser.errorText();
+    std::cerr << "ktx37sim: " << error.toStdString() << '\n';
+    return 2;
+  }
+  if (parser.isSet(help_opt)) {
+    // Qt's first line names the program as it was called; ours by its name.
+    const QString text = parser.helpText();
+    std::cout << "Usage: ktx37sim [options]" << text.mid(text.indexOf('\n')).toStdString();
+    return 0;
+  }
+  if (parser.isSet(version_opt)) {
+    std::cout << "ktx37sim " << KTX37_VERSION << '\n';
+    return 0;
+  }
 
   ktx37::BoardBehaviour behaviour;
   behaviour.silent = parser.isSet(silent_opt);
@@ -101,11 +123,9 @@ int main(int argc, char* argv[]) {
 
   const std::filesystem::path link = parser.value(link_opt).toStdString();
   if (!link.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(link, ec);
-    std::filesystem::create_symlink(board->device(), link, ec);
-    if (ec) {
-      std::cerr << "ktx37sim: cannot link " << link << ": " << ec.message() << '\n';
+    const std::string reason = ktx37::make_device_link(link, board->device());
+    if (!reason.empty()) {
+      std::cerr << "ktx37sim: cannot link " << link.string() << ": " << reason << '\n';
       return 1;
     }
   }
@@ -121,9 +141,6 @@ int main(int argc, char* argv[]) {
       status = 1;
     }
   }
-  if (!link.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(link, ec);
-  }
+  if (!link.empty()) ktx37::remove_device_link(link, board->device());
   return status;
 }

@@ -4,13 +4,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace ktx37 {
 
+// The file that writing to `path` reaches. Links are followed as an open for writing follows
+// them: a link whose file is missing names the file to create. nullopt, with the reason in
+// `error`, when the links go round in a loop.
+std::optional<std::filesystem::path> write_target(const std::filesystem::path& path, std::string& error);
+
 // Returns an empty string on success, else the reason. A link is followed: the file it names
-// is replaced. An existing target keeps its permissions.
+// is created or replaced and the link stays. Only a regular file is replaced. An existing
+// target keeps its permissions.
 std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace ktx37

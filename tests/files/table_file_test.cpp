@@ -205,3 +205,40 @@ TEST_F(TableFileDir, WriteIntoAReadOnlyFolderFails) {
   EXPECT_NE(write_table_file(p, other, 0, 5), "");
   EXPECT_EQ(read_table_file(p).file.table, start_tbl());
 }
+
+// Writing follows links as an ordinary open for writing does: the named file is created or
+// replaced and every link stays a link.
+TEST_F(TableFileDir, WriteFollowsLinks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<fs::path, fs::path>> links;  // link -> what it names
+    fs::path written;                                  // the file that must hold the table
+  };
+  const std::vector<Case> cases = {
+      {"dangling", {{"x.tbl", "sub/none.tbl"}}, "sub/none.tbl"},
+      {"to a file", {{"x.tbl", "sub/old.tbl"}}, "sub/old.tbl"},
+      {"chain", {{"x.tbl", "y.tbl"}, {"y.tbl", "sub/z.tbl"}}, "sub/z.tbl"},
+      {"relative to its own folder", {{"x.tbl", "sub/hop.tbl"}, {"sub/hop.tbl", "../w.tbl"}}, "w.tbl"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sub");
+    std::ofstream(dir_ / "sub/old.tbl") << "old";
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, dir_ / link);
+    ASSERT_EQ(write_table_file(dir_ / "x.tbl", start_tbl(), 3, 1), "") << c.name;
+    EXPECT_EQ(read_table_file(dir_ / c.written).file.table, start_tbl()) << c.name;
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir_ / link)) << c.name << " " << link;
+  }
+}
+
+TEST_F(TableFileDir, LinkLoopIsAnErrorAndWritesNothing) {
+  for (const auto& loop : std::vector<std::vector<std::pair<fs::path, fs::path>>>{
+           {{"x.tbl", "x.tbl"}}, {{"x.tbl", "y.tbl"}, {"y.tbl", "x.tbl"}}}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& [link, to] : loop) fs::create_symlink(to, dir_ / link);
+    EXPECT_NE(write_table_file(dir_ / "x.tbl", start_tbl(), 3, 1), "");
+    EXPECT_EQ(entries().size(), loop.size());
+    for (const auto& [link, to] : loop) EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+  }
+}

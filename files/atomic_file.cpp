@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/errno_text.h"
 #include "files/replace_file.h"
 
 namespace ktx37 {
@@ -37,6 +38,9 @@ std::string replace_file(const std::filesystem::path& path, std::span<const std:
   std::error_code ec;
   const auto status = std::filesystem::status(*target, ec);
   if (std::filesystem::is_directory(status)) return target->string() + ": " + errc_text(std::errc::is_a_directory);
+  // A pipe, socket or device is never written into, nor swapped for a file.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return target->string() + ": " + kNotARegularFile;
   return platform::replace_file(*target, bytes);
 }
 

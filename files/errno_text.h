@@ -6,6 +6,9 @@
 
 namespace ktx37 {
 
+// Why a pipe, socket or device named as a table file is neither read nor written.
+inline constexpr const char* kNotARegularFile = "not a regular file";
+
 inline std::string errno_text(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 }  // namespace ktx37

@@ -59,6 +59,11 @@ ReadResult read_table_file(const std::filesystem::path& path) {
     result.error = errno_text(EISDIR);
     return result;
   }
+  // Opening a pipe or a device would wait for a writer or read without end.
+  if (!std::filesystem::is_regular_file(status)) {
+    result.error = kNotARegularFile;
+    return result;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     result.error = errno_text(errno ? errno : EACCES);

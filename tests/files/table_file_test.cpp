@@ -242,3 +242,19 @@ TEST_F(TableFileDir, LinkLoopIsAnErrorAndWritesNothing) {
     for (const auto& [link, to] : loop) EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
   }
 }
+
+// A pipe, a device or a link to one is refused at once: never opened for a blocking read, never
+// written into nor replaced by a file.
+TEST_F(TableFileDir, OnlyRegularFilesAreReadOrWritten) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.tbl").c_str(), 0666), 0);
+  fs::create_symlink("pipe.tbl", dir_ / "to_pipe.tbl");
+  for (const fs::path& p : {dir_ / "pipe.tbl", dir_ / "to_pipe.tbl", fs::path("/dev/null")}) {
+    const auto r = read_table_file(p);
+    EXPECT_EQ(r.status, ReadStatus::CannotRead) << p;
+    EXPECT_EQ(r.error, "not a regular file") << p;
+  }
+  for (const fs::path& p : {dir_ / "pipe.tbl", dir_ / "to_pipe.tbl"}) {
+    EXPECT_NE(write_table_file(p, start_tbl(), 3, 1), "") << p;
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.tbl")) << p;
+  }
+}

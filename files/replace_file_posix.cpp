@@ -79,12 +79,32 @@ void sync_folder(const std::filesystem::path& dir) {
   ::fsync(fd);  // best effort: the rename is already done
   ::close(fd);
 }
+
+// A writable file in a folder that takes no new file is overwritten where it lies: written from
+// the start, cut to the new length and flushed. nullopt when the file cannot be opened so.
+std::optional<std::string> write_in_place(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  const bool written = write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                       ::fsync(fd) == 0;
+  const int err = errno;
+  if (::close(fd) != 0 || !written) return "cannot write " + target.string() + ": " + errno_text(written ? errno : err);
+  return std::string();
+}
 }  // namespace
 
 std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
   std::string error;
   auto temp = create_beside(target, error);
-  if (!temp) return error;
+  if (!temp) {
+    if (auto in_place = write_in_place(target, bytes)) return *in_place;
+    return error;
+  }
 
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) ::fchmod(temp->fd(), old.st_mode & 07777);

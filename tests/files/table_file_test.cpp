@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "files/table_file.h"
@@ -196,14 +199,48 @@ TEST_F(TableFileDir, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
 }
 
+// Runs `save` as the unprivileged user `nobody` in a child process: true when it returned "".
+bool saved_as_nobody(const std::function<std::string()>& save) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    ::_exit(dropped && save().empty() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(TableFileDir, WriteIntoAReadOnlyFolderFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  // Neither the folder nor the file can be written: the old file stays as it was.
   const fs::path p = dir_ / "old.tbl";
   ASSERT_EQ(write_table_file(p, start_tbl(), 3, 1), "");
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
   Table other{};
-  EXPECT_NE(write_table_file(p, other, 0, 5), "");
+  EXPECT_FALSE(saved_as_nobody([&] { return write_table_file(p, other, 0, 5); }));
   EXPECT_EQ(read_table_file(p).file.table, start_tbl());
+}
+
+TEST_F(TableFileDir, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
+  const fs::path p = dir_ / "old.tbl";
+  std::ofstream(p, std::ios::binary) << std::string(1000, 'x');  // longer than a table file
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(p, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  EXPECT_TRUE(saved_as_nobody([&] { return write_table_file(p, start_tbl(), 0, 5); }));
+  EXPECT_EQ(slurp(p), file_bytes(start_tbl(), 258, 0, 5));
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
+  // A new file still needs a folder that takes it.
+  EXPECT_FALSE(saved_as_nobody([&] { return write_table_file(dir_ / "new.tbl", start_tbl(), 3, 1); }));
 }
 
 // Writing follows links as an ordinary open for writing does: the named file is created or

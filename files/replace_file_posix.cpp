@@ -6,25 +6,35 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <optional>
+#include <utility>
 
 #include "files/errno_text.h"
 
 namespace ktx37::platform {
 
 namespace {
-// An open temporary file, closed and removed unless kept.
+// An open temporary file, closed and, once named, removed unless kept.
 class TempFile {
  public:
   TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
+  TempFile(TempFile&& other) noexcept
+      : fd_(std::exchange(other.fd_, -1)), path_(std::exchange(other.path_, {})), kept_(other.kept_) {}
+  TempFile& operator=(TempFile&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    std::swap(path_, other.path_);
+    std::swap(kept_, other.kept_);
+    return *this;
+  }
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
+    if (!kept_ && !path_.empty()) ::unlink(path_.c_str());
   }
   int fd() const { return fd_; }
   const std::filesystem::path& path() const { return path_; }
+  void name(std::filesystem::path path) { path_ = std::move(path); }
   // False (errno set) when the last data could not be flushed.
   bool close() {
     const int rc = ::close(fd_);
@@ -35,7 +45,7 @@ class TempFile {
 
  private:
   int fd_;
-  std::filesystem::path path_;
+  std::filesystem::path path_;  // empty while the file has no name
   bool kept_ = false;
 };
 
@@ -43,22 +53,43 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-// A new hidden file beside the target, with the permissions a new file gets.
-std::optional<TempFile> create_beside(const std::filesystem::path& target, std::string& error) {
+// Temporary names: .NAME.PID.N.tmp beside the target NAME, PID the saving process.
+std::string temp_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+constexpr std::string_view kTempSuffix = ".tmp";
+
+std::filesystem::path next_temp_name(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  const std::filesystem::path dir = folder_of(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path path = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                        "." + std::to_string(counter++) + ".tmp");
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::optional<TempFile>(std::in_place, fd, std::move(path));
-    if (errno != EEXIST) {
-      error = "cannot create a file in " + dir.string() + ": " + errno_text(errno);
-      return std::nullopt;
-    }
+  return folder_of(target) / (temp_prefix(target) + std::to_string(::getpid()) + "." + std::to_string(counter++) +
+                              std::string(kTempSuffix));
+}
+
+// The process that a temporary name of the target carries, or nullopt for any other name.
+std::optional<pid_t> temp_owner(const std::string& name, const std::filesystem::path& target) {
+  const std::string prefix = temp_prefix(target);
+  if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kTempSuffix))
+    return std::nullopt;
+  const std::string_view middle(name.data() + prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
+  const auto dot = middle.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (dot == std::string_view::npos || !digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1)))
+    return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(middle.data(), middle.data() + dot, pid);
+  if (ec != std::errc() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// Removes the temporaries of the target that saves cut short left behind: those of processes that
+// no longer run. A save under way in another process keeps its file.
+void remove_stale_temporaries(const std::filesystem::path& target) {
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder_of(target), ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const auto owner = temp_owner(it->path().filename().string(), target);
+    if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
   }
-  error = "cannot create a temporary file in " + dir.string();
-  return std::nullopt;
 }
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
@@ -71,6 +102,56 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
     bytes = bytes.subspan(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Writes the new content with the permissions of the file it replaces, and flushes it to disk.
+// False, with errno set, when that fails.
+bool fill(TempFile& temp, const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) ::fchmod(temp.fd(), old.st_mode & 07777);
+  return write_all(temp.fd(), bytes) && ::fsync(temp.fd()) == 0;
+}
+
+// The new content in an unnamed file of the target's folder, which gets a name beside the target
+// only once it is complete and on disk, so that a save cut short leaves nothing behind. nullopt
+// where the system or its file system has no unnamed files, or anything fails: the named way
+// then tries again and tells why.
+std::optional<TempFile> complete_unnamed(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+#ifdef O_TMPFILE
+  const int fd = ::open(folder_of(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  std::optional<TempFile> temp(std::in_place, fd, std::filesystem::path());
+  if (!fill(*temp, target, bytes)) return std::nullopt;
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path path = next_temp_name(target);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp->name(std::move(path));
+      return temp;
+    }
+    if (errno != EEXIST) return std::nullopt;
+  }
+#else
+  (void)target;
+  (void)bytes;
+#endif
+  return std::nullopt;
+}
+
+// A new hidden file beside the target, with the permissions a new file gets.
+std::optional<TempFile> create_named(const std::filesystem::path& target, std::string& error) {
+  const std::filesystem::path dir = folder_of(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path path = next_temp_name(target);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return std::optional<TempFile>(std::in_place, fd, std::move(path));
+    if (errno != EEXIST) {
+      error = "cannot create a file in " + dir.string() + ": " + errno_text(errno);
+      return std::nullopt;
+    }
+  }
+  error = "cannot create a temporary file in " + dir.string();
+  return std::nullopt;
 }
 
 void sync_folder(const std::filesystem::path& dir) {
@@ -99,22 +180,23 @@ std::optional<std::string> write_in_place(const std::filesystem::path& target, s
 }  // namespace
 
 std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  std::string error;
-  auto temp = create_beside(target, error);
+  std::optional<TempFile> temp = complete_unnamed(target, bytes);
   if (!temp) {
-    if (auto in_place = write_in_place(target, bytes)) return *in_place;
-    return error;
+    std::string error;
+    temp = create_named(target, error);
+    if (!temp) {
+      // A folder that takes no new file: a writable file is written where it lies.
+      if (auto in_place = write_in_place(target, bytes)) return *in_place;
+      return error;
+    }
+    if (!fill(*temp, target, bytes)) return "cannot write " + target.string() + ": " + errno_text(errno);
   }
-
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(temp->fd(), old.st_mode & 07777);
-
-  if (!write_all(temp->fd(), bytes) || ::fsync(temp->fd()) != 0 || !temp->close())
-    return "cannot write " + target.string() + ": " + errno_text(errno);
+  if (!temp->close()) return "cannot write " + target.string() + ": " + errno_text(errno);
   if (::rename(temp->path().c_str(), target.c_str()) != 0)
     return "cannot replace " + target.string() + ": " + errno_text(errno);
   temp->keep();
   sync_folder(folder_of(target));
+  remove_stale_temporaries(target);
   return "";
 }
 

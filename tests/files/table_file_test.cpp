@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -294,4 +295,46 @@ TEST_F(TableFileDir, OnlyRegularFilesAreReadOrWritten) {
     EXPECT_NE(write_table_file(p, start_tbl(), 3, 1), "") << p;
     EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.tbl")) << p;
   }
+}
+
+// A save cut short (here by the file size limit's signal, half-way through the new content)
+// leaves no temporary file behind and the old file intact.
+TEST_F(TableFileDir, InterruptedSaveLeavesNoLitter) {
+  const int unnamed = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (unnamed < 0) GTEST_SKIP() << "no unnamed files here: the next save removes the litter";
+  ::close(unnamed);
+  const fs::path p = dir_ / "old.tbl";
+  const auto before = file_bytes(start_tbl(), 258, 0, 5);
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), before.size());
+  EXPECT_EXIT(
+      {
+        struct rlimit small {};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        write_table_file(p, Table{}, 3, 1);
+      },
+      testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
+  EXPECT_EQ(slurp(p), before);
+}
+
+// Temporaries that an interrupted save left are removed by the next save of the same file; those
+// of a save still under way, of other files, and other names stay.
+TEST_F(TableFileDir, SaveRemovesStaleTemporariesOfItsFile) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(::getpid());
+  const std::vector<std::pair<std::string, bool>> names = {
+      {".a.tbl." + dead + ".0.tmp", false},  {".a.tbl." + dead + ".17.tmp", false},
+      {".a.tbl." + live + ".3.tmp", true},   {".b.tbl." + dead + ".0.tmp", true},
+      {".a.tbl." + dead + ".x.tmp", true},   {".a.tbl.tmp", true},
+      {"a.tbl." + dead + ".0.tmp", true},    {".a.tbl." + dead + ".0.tmp.keep", true},
+  };
+  for (const auto& [name, stays] : names) std::ofstream(dir_ / name) << "x";
+  ASSERT_EQ(write_table_file(dir_ / "a.tbl", start_tbl(), 3, 1), "");
+  for (const auto& [name, stays] : names) EXPECT_EQ(fs::exists(dir_ / name), stays) << name;
 }

@@ -10,6 +10,7 @@
 
 #include "cli/console.h"
 #include "cli/subcommand.h"
+#include "cli/table_diff.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "link/board_link.h"
@@ -129,8 +130,9 @@ int run_board_command(const QStringList& args) {
     return *status;
 
   Table table = start_tbl();
+  std::optional<TableFile> loaded;
   if (name == "write" || name == "verify") {
-    const auto loaded = read_table_or_tell(file);
+    loaded = read_table_or_tell(file);
     if (!loaded) return kExitFailure;
     table = loaded->table;
   } else if (name == "read" && !parser.isSet(force) && refuse_existing(file)) {
@@ -152,7 +154,14 @@ int run_board_command(const QStringList& args) {
 
   ProgramSession session(link, host, view);
   const PagerMode mode = name == "read" ? PagerMode::Read : name == "write" ? PagerMode::Write : PagerMode::Verify;
-  if (session.start(mode) != RunOutcome::Done) return kExitFailure;
+  const RunOutcome outcome = session.start(mode);
+  if (mode == PagerMode::Verify && outcome == RunOutcome::Failed && link.read_back()) {
+    // Name what differs: the pager seen as a file of the same band.
+    TableFile pager = *loaded;
+    pager.table = *link.read_back();
+    print_out(diff_text(diff_tables(*loaded, pager)));
+  }
+  if (outcome != RunOutcome::Done) return kExitFailure;
   if (mode != PagerMode::Read) return kExitOk;
 
   const std::string error = write_pager_table_file(local_path(file), host.working_table());

@@ -6,6 +6,7 @@
 #include "cli/console.h"
 #include "cli/show_format.h"
 #include "cli/subcommand.h"
+#include "cli/table_diff.h"
 #include "cli/table_view.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
@@ -53,6 +54,27 @@ int run_show_command(const QStringList& args) {
     return kExitFailure;
   }
   return kExitOk;
+}
+
+int run_diff_command(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Lists the fields in which two table files differ, by their 'show --json' names, and the bytes whose "
+      "difference no field shows. Exits 0 when the files are alike, 1 when they differ, 2 on trouble.");
+  const QCommandLineOption help = help_option();
+  parser.addOption(help);
+  parser.addPositionalArgument("A", "The first table file.");
+  parser.addPositionalArgument("B", "The second table file.");
+  QStringList files;
+  if (const auto status = parse_subcommand(parser, args, "diff A B", help, 2, files)) return *status;
+
+  const auto a = read_table_or_tell(files[0]);
+  const auto b = a ? read_table_or_tell(files[1]) : std::nullopt;
+  // As diff(1) does: a file that cannot be compared is trouble, not a difference.
+  if (!a || !b) return kExitUsage;
+  const TableDiff diff = diff_tables(*a, *b);
+  print_out(diff_text(diff));
+  return diff.empty() ? kExitOk : kExitFailure;
 }
 
 }  // namespace ktx37

@@ -9,5 +9,7 @@ namespace ktx37 {
 int run_new_command(const QStringList& args);
 // show [--json] FILE: what the programmer window shows after opening the file.
 int run_show_command(const QStringList& args);
+// diff A B: the fields and bytes in which two table files differ; exit 1 when any differ.
+int run_diff_command(const QStringList& args);
 
 }  // namespace ktx37

@@ -15,6 +15,7 @@ const char* const kUsage =
     "Commands:\n"
     "  new [--force] FILE   write the table that the programmer starts with as a table file\n"
     "  show [--json] FILE   show what the programmer window shows for a table file\n"
+    "  diff A B             list the fields in which two table files differ\n"
     "  probe                find the programming board on the serial ports\n"
     "  read                 read a pager through the board\n"
     "  write                write a pager through the board\n"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   }
   if (command == "new") return ktx37::run_new_command(args);
   if (command == "show") return ktx37::run_show_command(args);
+  if (command == "diff") return ktx37::run_diff_command(args);
   if (command == "probe" || command == "read" || command == "write" || command == "verify")
     return run_board_command(args);
 

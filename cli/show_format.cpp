@@ -33,8 +33,14 @@ std::optional<int> music_item(const Table& t, const Field& f) {
   return music_item_for_code(f.control.index, t[f.addr]);
 }
 
-// A field's value as `show --json` writes it.
-QJsonValue json_value(const TableView& v, const Field& f) {
+// The frequency in whole hertz: the frequency box counts in 10 Hz.
+QJsonValue frequency_hz(const TableView& v) {
+  if (!v.pll.decodable) return QJsonValue::Null;
+  return static_cast<qint64>(round_even(QString::fromStdString(v.pll.freq_text).toDouble() * 10.0));
+}
+}  // namespace
+
+QJsonValue field_json(const TableView& v, const Field& f) {
   const Table& t = v.table;
   switch (f.kind) {
     case FieldKind::Model: return model_text(t, f);
@@ -72,6 +78,8 @@ QJsonValue json_value(const TableView& v, const Field& f) {
   return QJsonValue::Null;
 }
 
+namespace {
+
 // Puts the value at a dotted name: "alerts.capcode1.beep" nests objects, a number counts the
 // entries of an array from 1 ("capcodes.2.enabled").
 QJsonValue with_value(QJsonValue node, const QStringList& path, qsizetype at, const QJsonValue& value) {
@@ -100,13 +108,15 @@ QString line_label(const Field& f) {
 
 QString pad(const QString& label, int width = 28) { return (label + ':').leftJustified(width); }
 QString yes_no(bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); }
-QString text_of(const TableView& v, const char* key) { return json_value(v, by_key(key)).toVariant().toString(); }
+QString text_of(const TableView& v, const char* key) { return field_json(v, by_key(key)).toVariant().toString(); }
 }  // namespace
 
 QJsonObject view_json(const TableView& v) {
   QJsonValue root = QJsonObject();
-  for (const Field& f : kFields) root = with_value(root, latin1(f.key).split('.'), 0, json_value(v, f));
+  for (const Field& f : kFields) root = with_value(root, latin1(f.key).split('.'), 0, field_json(v, f));
   QJsonObject o = root.toObject();
+  o["format"] = kShowJsonFormat;
+  o["frequency_hz"] = frequency_hz(v);
 
   QJsonArray warnings;
   for (const auto& w : v.warnings) warnings.append(QString::fromStdString(w));
@@ -139,7 +149,7 @@ QString view_text(const TableView& v) {
     line(line_label(capcode), QString::fromStdString(capcode_text(read_capcode(t, slot))) +
                                   (bit(t, enabled) ? "  enabled" : "  disabled"));
   }
-  field_line("status.air_command_power_off", yes_no(json_value(v, by_key("status.air_command_power_off")).toBool()));
+  field_line("status.air_command_power_off", yes_no(field_json(v, by_key("status.air_command_power_off")).toBool()));
   field_line("status.low_battery_alert_gap", text_of(v, "status.low_battery_alert_gap"));
   field_line("status.out_of_range", text_of(v, "status.out_of_range"));
   field_line("status.sequential_lock_gap", text_of(v, "status.sequential_lock_gap"));
@@ -161,7 +171,7 @@ QString view_text(const TableView& v) {
     const QString music_text = item ? QString::fromLatin1(music_items(music.control.index)[*item].text)
                                     : QString("(code %1)").arg(t[music.addr]);
     const Field* flash_length = part("flash_length");
-    const QString flash_len = flash_length ? json_value(v, *flash_length).toString() + " s" : "-";
+    const QString flash_len = flash_length ? field_json(v, *flash_length).toString() + " s" : "-";
     // The page's row label without its colon, blanks made single: "Battery  Low:" -> "Battery Low".
     QString caption = latin1(row.label).simplified();
     if (caption.endsWith(':')) caption.chop(1);
@@ -169,7 +179,7 @@ QString view_text(const TableView& v) {
                              .arg(caption, -14).arg(mark("vibrate"), -9).arg(mark("beep"), -6).arg(mark("flash"), -7)
                              .arg(mark("vibrate_then_beep"), -11).arg(mark("tone_of_function_bit"), -10)
                              .arg(music_text, -12)
-                             .arg(json_value(v, *part("music_time")).toString() + " s", -12).arg(flash_len);
+                             .arg(field_json(v, *part("music_time")).toString() + " s", -12).arg(flash_len);
     lines << text.trimmed();
   }
   return lines.join('\n') + '\n';

@@ -10,9 +10,8 @@ namespace ktx37 {
 QCommandLineOption help_option() { return QCommandLineOption({"h", "help"}, "Show this help."); }
 
 std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
-                                    const QCommandLineOption& help, bool takes_file, QString& file) {
+                                    const QCommandLineOption& help, int count, QStringList& values) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  if (takes_file) parser.addPositionalArgument("FILE", "The table file (*.tbl).");
   if (!parser.parse(args)) {
     print_error(parser.errorText());
     return kExitUsage;
@@ -23,13 +22,21 @@ std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringLis
     print_out("Usage: ktx37ctl " + synopsis + text.mid(text.indexOf('\n')));
     return kExitOk;
   }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() != (takes_file ? 1 : 0)) {
+  values = parser.positionalArguments();
+  if (values.size() != count) {
     print_error("usage: ktx37ctl " + synopsis);
     return kExitUsage;
   }
-  file = files.value(0);
   return std::nullopt;
+}
+
+std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
+                                    const QCommandLineOption& help, bool takes_file, QString& file) {
+  if (takes_file) parser.addPositionalArgument("FILE", "The table file (*.tbl).");
+  QStringList files;
+  const auto status = parse_subcommand(parser, args, synopsis, help, takes_file ? 1 : 0, files);
+  file = files.value(0);
+  return status;
 }
 
 std::optional<TableFile> read_table_or_tell(const QString& file) {

@@ -3,6 +3,8 @@
 // read, write and verify runs over the port it found. One object per showing of the dialog;
 // it holds comm_err, the failure flag of the last transfer.
 
+#include <optional>
+
 #include "link/link_clock.h"
 #include "link/run_view.h"
 #include "link/serial_port.h"
@@ -46,6 +48,8 @@ class BoardLink {
   bool tbl_writeall(const Table& wri_tbl, int strt, int stp);
   // Reads the whole pager back and compares it with tbl, telling the outcome. True on a match.
   bool verify(const Table& tbl);
+  // What the last verify read from the pager; nullopt when its read failed.
+  const std::optional<Table>& read_back() const { return read_back_; }
 
   // Waits at least `ms` milliseconds, letting window events run.
   void delay_ms(int ms);
@@ -74,6 +78,7 @@ class BoardLink {
   Messenger& messenger_;
   bool comm_err_ = false;
   int progress_ = 0;
+  std::optional<Table> read_back_;
 };
 
 }  // namespace ktx37

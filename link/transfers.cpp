@@ -71,6 +71,7 @@ bool BoardLink::tbl_writeall(const Table& wri_tbl, int strt, int stp) {
 bool BoardLink::verify(const Table& tbl) {
   Table scratch{};
   comm_err_ = false;
+  read_back_.reset();
   if (!eep_readall(scratch, 0, kTableSize - 1)) {
     // The read run has told it already; the operator sees it twice.
     messenger_.tell(kMsgReadError);
@@ -79,6 +80,7 @@ bool BoardLink::verify(const Table& tbl) {
   view_.set_status(kStatusVerify);
   pump_.let_events_run();
   clock_.sleep(kVerifyPause);
+  read_back_ = scratch;
   comm_err_ = scratch != tbl;
   messenger_.tell(comm_err_ ? kMsgVerifyError : kMsgVerifySuccess);
   return !comm_err_;

@@ -118,7 +118,8 @@ TEST_F(Ktx37ctl, ZeroDivisorPrintsTheRestAndFails) {
 
 TEST_F(Ktx37ctl, UsageErrorsExitWith2) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"}};
+      {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"},
+      {"diff", "a.tbl"}};
   for (const auto& args : cases) {
     const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
@@ -129,7 +130,7 @@ TEST_F(Ktx37ctl, UsageErrorsExitWith2) {
 TEST_F(Ktx37ctl, HelpListsEverySubcommand) {
   const Outcome r = run({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* command : {"new", "show", "probe", "read", "write", "verify"})
+  for (const char* command : {"new", "show", "diff", "probe", "read", "write", "verify"})
     EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
   EXPECT_EQ(run({"show", "--help"}).status, 0);
 }
@@ -138,4 +139,31 @@ TEST_F(Ktx37ctl, VersionIsTheProjectVersion) {
   const Outcome r = run({"--version"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, std::string("ktx37ctl ") + ktx37::kVersion + "\n");
+}
+
+TEST_F(Ktx37ctl, ShowJsonCarriesItsFormatAndTheFrequencyInHertz) {
+  ASSERT_EQ(run({"new", path("a.tbl")}).status, 0);
+  const Outcome shown = run({"show", "--json", path("a.tbl")});
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(shown.out)).object();
+  EXPECT_EQ(o["format"].toInt(), 1);
+  EXPECT_EQ(o["frequency_hz"].toInteger(), 153000000);
+  EXPECT_TRUE(o["frequency_hz"].isDouble());  // a JSON number, not a text
+  EXPECT_EQ(o["frequency"].toString(), "15300000");
+}
+
+TEST_F(Ktx37ctl, DiffExitsByWhatItFinds) {
+  ASSERT_EQ(run({"new", path("a.tbl")}).status, 0);
+  std::string bytes = slurp(path("a.tbl"));
+  bytes[0x0B] = 0x12;
+  std::ofstream(path("b.tbl"), std::ios::binary) << bytes;
+
+  const Outcome same = run({"diff", path("a.tbl"), path("a.tbl")});
+  EXPECT_EQ(same.status, 0);
+  EXPECT_EQ(same.out, "");
+  const Outcome differ = run({"diff", path("a.tbl"), path("b.tbl")});
+  EXPECT_EQ(differ.status, 1);
+  EXPECT_EQ(differ.out, "byte 0x0B: 0x00 -> 0x12\n");
+  const Outcome missing = run({"diff", path("a.tbl"), path("missing.tbl")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
 }

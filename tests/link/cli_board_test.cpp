@@ -93,6 +93,24 @@ TEST_F(BoardCommands, WriteThenVerifyAndVerifyAnother) {
   EXPECT_EQ(run({"verify", name("start.tbl")}), 1);
 }
 
+TEST_F(BoardCommands, VerifyNamesWhatDiffers) {
+  Table pager = start_tbl();
+  put_capcode(pager, 2, 777);
+  pager[0x0F] = 0x42;
+  boards.add(pager);
+  ASSERT_EQ(write_table_file(file("start.tbl"), start_tbl(), 3, 1), "");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run({"verify", name("start.tbl")}), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "capcodes.3.capcode: 1234567 -> 777\n"
+            "byte 0x0F: 0x00 -> 0x42\n");
+
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(write_table_file(file("pager.tbl"), pager, 3, 1), "");
+  EXPECT_EQ(run({"verify", name("pager.tbl")}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(BoardCommands, UsageErrors) {
   EXPECT_EQ(run_board_command({"read"}), 2);
   EXPECT_EQ(run_board_command({"probe", "extra"}), 2);

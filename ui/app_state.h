@@ -5,18 +5,12 @@
 #include <QString>
 
 #include "link/pager_mode.h"
-#include "synth/freq_state.h"
-#include "table/table.h"
+#include "form/form_state.h"
 
 namespace ktx37 {
 
-struct AppState {
-  Table cur_tbl{};            // the working table, one image of the pager's EEPROM
-  bool loading = false;       // silences the band and channel lists while code sets them
-  bool tbl_loaded = false;    // set while the window is refilled after a pager read or a file open
-  bool freq_invalid = false;  // the frequency box refused its entry: the next command only clears it
+struct AppState : FormState {  // the working table, the fill and veto flags, the band state
   PagerMode pgm_mode = PagerMode::Read;  // what the programming dialog does
-  FreqState freq;             // band, mutl, step, gp_freq and the spacing list selections
 
   int add_val = 8;            // step of the 1st capcode's automatic increase (1 or 8)
   bool auto_inc1 = false;     // "1st Capcode Auto Increase" ticked

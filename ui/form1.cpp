@@ -8,8 +8,6 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "table/bands.h"
-#include "table/start_table.h"
 #include "ui/background.h"
 #include "ui/edit_hooks.h"
 #include "ui/proportional_layout.h"
@@ -53,17 +51,9 @@ void Form1::load(const QString& app_dir) {
   state_.ref_height = kDesignClientHeight;
   controls_.record_layout();
 
-  // Both spacing lists on their first entry, without running their handlers.
-  state_.loading = true;
-  code_.Combo1->setCurrentIndex(0);
-  code_.cboChannel->setCurrentIndex(0);
-  state_.loading = false;
-  state_.tbl_loaded = false;
-
-  // init_tables: the start table, and band 3, whose band switch fills every control.
-  state_.cur_tbl = start_tbl();
-  state_.freq.gp_freq = kStartFreqText;
-  code_.cboDefault->setCurrentIndex(kBand3);
+  // Both spacing lists on their first entry, the start table, and band 3, whose band switch
+  // fills every control.
+  act([&] { model_.start(); });
 
   // The target board; a missing board only warns.
   if (board_probe_) board_probe_();
@@ -81,10 +71,7 @@ void Form1::load(const QString& app_dir) {
   }
 
   // Both spacing lists shown in bands 3 and 4, hidden otherwise.
-  const int band = code_.cboDefault->currentIndex();
-  const bool spacing = band == kBand3 || band == kBand4;
-  code_.cboChannel->setVisible(spacing);
-  code_.Combo1->setVisible(spacing);
+  act([&] { model_.settle_spacing_lists(); });
 
   picTabBack_->setFocus();
 }
@@ -103,17 +90,11 @@ std::string Form1::capcode_text(int slot) const {
 }
 
 void Form1::set_capcode_text(int slot, const std::string& text) {
-  if (slot < 0 || slot >= static_cast<int>(code_.txtAddr.size())) return;
-  code_.txtAddr[slot]->setText(QString::fromStdString(text));
+  act([&] { model_.show_capcode_text(slot, text); });
 }
 
 void Form1::take_read_table(const Table& tbl) {
-  state_.cur_tbl = tbl;
-  state_.loading = true;
-  select_detected_band();
-  state_.tbl_loaded = true;
-  init_ctl();
-  state_.tbl_loaded = false;
+  act([&] { model_.take_read_table(tbl); });
 }
 
 }  // namespace ktx37

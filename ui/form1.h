@@ -3,11 +3,13 @@
 // working table, the File, Pager and Help menus, Modify Mode and Write Mode.
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "form/form_model.h"
 #include "link/pager_host.h"
 #include "ui/app_state.h"
 #include "ui/bound_widgets.h"
@@ -89,50 +91,44 @@ class Form1 : public QMainWindow, public PagerHost {
   // the operator has seen: the refusal is then cleared and the calling command stops.
   bool frequency_vetoes_command();
 
-  // form1_binding.cpp: the bound check boxes and lists, the status lists and init_ctl.
+  // form1_binding.cpp: the table controls hand the operator's acts to the model, and mirror it.
   void connect_binding();
-  void init_ctl();
-  void on_check_click(int index);
-  void on_bound_list_click(int index);
-  QCheckBox* chk(int index) const;
+  void mirror();
+  // Runs an act of the model on what the frequency box holds now, and shows its outcome.
+  template <class Act>
+  void act(Act&& a) {
+    note_freq_text();
+    a();
+    mirror();
+  }
+  void note_freq_text();
 
-  // form1_freq.cpp: band list, frequency box, spacing lists and the PLL row.
+  // form1_freq.cpp: band list, frequency box and spacing lists.
   void connect_frequency();
-  void apply_band(int band);
-  void validate_freq();
-  void read_freq();
-  void on_channel_click(int index);
-  void on_combo1_click(int index);
-  void select_band(int band);
-  void select_detected_band();
-  void show_spacing_list(bool combo1);
 
   // form1_capcode.cpp: capcode boxes, "From 1st Capcode", automatic increase, calculator.
   void connect_capcodes();
-  void read_capcode();
-  void capcode_key_up(int slot);
   void capcode_lost_focus();
-  void derive_2nd();
   void show_calculator();
 
   // form1_alerts.cpp: music types and length boxes.
   void connect_alerts();
-  void read_music_type();
-  void read_music_len();
-  void on_music_type_click(int list);
-  void length_lost_focus(int box);
 
   // form1_files.cpp: the file commands' helpers.
   // The file of Open or Save As: tbl_path when direct_path is set, else the dialog `choose`
   // again until the operator picks a path that `acceptable` takes; nullopt when cancelled.
   std::optional<QString> command_path(const std::function<QString(const QString&)>& choose,
                                       const std::function<bool(const QString&)>& acceptable);
-  void adopt_table(const TableFile& file);
   void show_path_in_caption();
 
   Messenger& messenger_;
   FileChooser& chooser_;
   AppState state_;
+  FormModel model_{state_, messenger_};
+  // How often the model had filled each edit box when it was last mirrored.
+  unsigned freq_filled_ = ~0u;
+  std::array<unsigned, 4> addr_filled_{};
+  std::array<unsigned, kLengthBoxCount> len_filled_{};
   ControlList controls_;
   BoundWidgets bound_;
   TiledBackground* picTabBack_ = nullptr;

@@ -1,118 +1,85 @@
-// The bound check boxes and lists, the status and baud lists, the alert-row rules and init_ctl.
+// The table controls: every operator's act goes to the window's model (form/form_model.h),
+// and the widgets then mirror what the model shows.
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
-#include "table/binding.h"
-#include "table/fields.h"
-#include "table/status_fields.h"
 #include "ui/form1.h"
-#include "table/messenger.h"
+#include "ui/program_text.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr const char* kAskVibrateThenBeep = "The Vibrate Then Beep will be disable ! Are you sure ?";
-constexpr const char* kAskToneOne = "The Music Type will change to Tone 1 ! Are you sure ?";
-
-std::optional<Binding> binding_of(const QWidget* control) {
-  return parse_binding(control->property(kTagProperty).toString().toStdString());
+void show_list(QComboBox* list, int index) {
+  const QSignalBlocker quiet(list);
+  list->setCurrentIndex(index);
 }
+
+// A box takes the model's text only when the model has filled it since the last mirror: what
+// the operator is typing stays until then.
+void show_text(QLineEdit* box, const TextBox& model, unsigned& filled) {
+  if (model.filled == filled) return;
+  filled = model.filled;
+  show_program_text(box, QString::fromStdString(model.text));
+}
+
+void show_label(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 }  // namespace
 
-QCheckBox* Form1::chk(int index) const { return bound_.chk.at(index); }
-
 void Form1::connect_binding() {
-  // Handlers run whenever the value changes, by a click or by code (init_ctl, the row rules).
+  addr_filled_.fill(~0u);
+  len_filled_.fill(~0u);
   for (const auto& [index, box] : bound_.chk)
-    connect(box, &QCheckBox::toggled, this, [this, index = index] { on_check_click(index); });
+    connect(box, &QCheckBox::toggled, this, [this, index = index](bool on) { act([&] { model_.set_check(index, on); }); });
   for (const auto& [index, list] : bound_.cbo)
-    connect(list, &QComboBox::currentIndexChanged, this, [this, index = index] { on_bound_list_click(index); });
-  connect(code_.cboORC, &QComboBox::currentIndexChanged, this, [this](int pos) { write_orc(state_.cur_tbl, pos); });
-  connect(code_.cboSLC, &QComboBox::currentIndexChanged, this, [this](int pos) { write_slc(state_.cur_tbl, pos); });
-  connect(code_.cboBaud, &QComboBox::currentIndexChanged, this, [this](int pos) { write_baud(state_.cur_tbl, pos); });
+    connect(list, &QComboBox::currentIndexChanged, this,
+            [this, index = index](int pos) { act([&] { model_.set_bound_list(index, pos); }); });
+  connect(code_.cboORC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_orc(pos); }); });
+  connect(code_.cboSLC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_slc(pos); }); });
+  connect(code_.cboBaud, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_baud(pos); }); });
 }
 
-void Form1::init_ctl() {
-  const Table& tbl = state_.cur_tbl;
-  // The bound controls, in the window's order; each assignment that changes a value runs its handler.
-  for (const Field& f : kFields) {
-    if (!is_bound(f)) continue;
-    const bool is_check = f.control.array == Ctl::chkCtl;
-    QWidget* control = is_check ? static_cast<QWidget*>(bound_.chk.at(f.control.index)) : bound_.cbo.at(f.control.index);
-    const auto b = binding_of(control);
-    if (!b) continue;
-    const int value = get_bits(tbl, b->addr, b->bit, b->width);
-    if (b->kind == BindKind::Check) static_cast<QCheckBox*>(control)->setChecked(value != 0);
-    else static_cast<QComboBox*>(control)->setCurrentIndex(value);
-  }
-  code_.cboSLC->setCurrentIndex(read_slc(state_.cur_tbl));
-  code_.cboORC->setCurrentIndex(read_orc(state_.cur_tbl));
-  read_freq();
-  read_capcode();
-  code_.cboBaud->setCurrentIndex(read_baud(state_.cur_tbl));
-  read_music_type();
-  read_music_len();
-  state_.loading = false;
-  state_.freq_invalid = false;
-}
+void Form1::note_freq_text() { model_.freq_text_now(code_.txtFreq->text().toStdString()); }
 
-void Form1::on_bound_list_click(int index) {
-  QComboBox* list = bound_.cbo.at(index);
-  const auto b = binding_of(list);
-  if (!b || list->currentIndex() < 0) return;
-  set_bits(state_.cur_tbl, b->addr, b->bit, list->currentIndex(), b->width);
-}
+void Form1::mirror() {
+  const FormControls& c = model_.controls();
+  for (const auto& [index, shown] : c.chkCtl) {
+    QCheckBox* box = bound_.chk.at(index);
+    const QSignalBlocker quiet(box);
+    box->setChecked(shown.checked);
+    box->setEnabled(shown.enabled);
+    box->setVisible(shown.visible);
+  }
+  for (const auto& [index, position] : c.cboCtl) show_list(bound_.cbo.at(index), position);
+  show_list(code_.cboORC, c.cboORC);
+  show_list(code_.cboSLC, c.cboSLC);
+  show_list(code_.cboBaud, c.cboBaud);
+  show_list(code_.cboDefault, state_.freq.band);
 
-// The Click of chkCtl(index). Clearing a box from here runs this handler for that box first
-// (re-entry), as a click would.
-void Form1::on_check_click(int index) {
-  // 1. Vibrate Then Beep excludes Vibrate and Beep; Tone Of Fun follows the beep.
-  for (int r = 0; r < kCapcodeSlots; ++r) {
-    const AlertControls& row = capcode_alert_controls(r);
-    if (chk(row.vibrate_then_beep)->isChecked() && index == row.vibrate_then_beep) {
-      chk(row.vibrate)->setChecked(false);
-      chk(row.beep)->setChecked(false);
-    }
-    chk(row.tone_of_fun)->setVisible(chk(row.beep)->isChecked() || chk(row.vibrate_then_beep)->isChecked());
+  show_text(code_.txtFreq, c.txtFreq, freq_filled_);
+  show_label(code_.lblPLLR, c.pll.pllr_label);
+  show_label(code_.lblPLLN, c.pll.plln_label);
+  show_label(code_.lblINCD, c.pll.incd_label);
+  show_label(code_.lblMUTL, c.pll.mutl_label);
+  show_label(code_.lblCHANNEL, c.pll.channel_label);
+  show_list(code_.cboChannel, state_.freq.channel_index);
+  show_list(code_.Combo1, state_.freq.combo1_index);
+  code_.cboChannel->setVisible(c.cboChannel_shown);
+  code_.Combo1->setVisible(c.Combo1_shown);
+  (c.Combo1_in_front ? code_.Combo1 : code_.cboChannel)->raise();
+
+  for (std::size_t slot = 0; slot < code_.txtAddr.size(); ++slot)
+    show_text(code_.txtAddr[slot], c.txtAddr[slot], addr_filled_[slot]);
+  for (std::size_t n = 0; n < music_.cboMusicType.size(); ++n) {
+    show_list(music_.cboMusicType[n], c.cboMusicType[n].index);
+    music_.cboMusicType[n]->setEnabled(c.cboMusicType[n].enabled);
   }
-  // 2. Vibrate or Beep ticked against a ticked Vibrate Then Beep.
-  for (int r = 0; r < kCapcodeSlots; ++r) {
-    const AlertControls& row = capcode_alert_controls(r);
-    if (!chk(row.vibrate_then_beep)->isChecked()) continue;
-    for (int box : {row.vibrate, row.beep}) {
-      if (!chk(box)->isChecked() || index != box) continue;
-      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep)) chk(row.vibrate_then_beep)->setChecked(false);
-      else chk(box)->setChecked(false);
-    }
-  }
-  // 3. The box's bit, as the box stands now.
-  if (const auto b = binding_of(chk(index)))
-    set_bits(state_.cur_tbl, b->addr, b->bit, chk(index)->isChecked() ? 1 : 0, b->width);
-  // 4. A capcode enable switches its alert row.
-  for (int r = 0; r < kCapcodeSlots; ++r) {
-    const AlertControls& row = capcode_alert_controls(r);
-    if (index != row.enable) continue;
-    const bool on = chk(index)->isChecked();
-    music_.cboMusicType[row.music_list]->setEnabled(on && !chk(row.tone_of_fun)->isChecked());
-    music_.txtMusicLen[row.time_box]->setEnabled(on);
-    for (int box : {row.vibrate, row.beep, row.flash, row.vibrate_then_beep, row.tone_of_fun}) chk(box)->setEnabled(on);
-  }
-  // 5. Tone Of Fun fixes the row's music type to "Tone 1".
-  for (int r = 0; r < kCapcodeSlots; ++r) {
-    const AlertControls& row = capcode_alert_controls(r);
-    if (index != row.tone_of_fun) continue;
-    QComboBox* music = music_.cboMusicType[row.music_list];
-    if (!chk(index)->isChecked()) {
-      music->setEnabled(true);
-    } else if (messenger_.ask_ok_cancel(kAskToneOne)) {
-      music->setCurrentIndex(0);
-      music->setEnabled(false);
-      on_music_type_click(row.music_list);
-    } else {
-      chk(index)->setChecked(false);
-    }
+  for (std::size_t box = 0; box < music_.txtMusicLen.size(); ++box) {
+    show_text(music_.txtMusicLen[box], c.txtMusicLen[box], len_filled_[box]);
+    music_.txtMusicLen[box]->setEnabled(c.txtMusicLen[box].enabled);
   }
 }
 

@@ -46,26 +46,8 @@ void Form1::open_table() {
     return;
   }
   state_.tbl_path = path;
-  adopt_table(result.file);
+  act([&] { model_.open(result.file); });
   show_path_in_caption();
-}
-
-// An accepted file replaces the table: its band without a band switch, its mutl, then the band
-// that the table itself shows (with the band switch when it differs), and a full refresh.
-void Form1::adopt_table(const TableFile& file) {
-  state_.cur_tbl = file.table;
-  const FileBand stored = file_band(file);
-  if (stored.band) {
-    state_.loading = true;
-    select_band(*stored.band);
-    state_.loading = false;
-  }
-  if (stored.mutl) state_.freq.mutl = *stored.mutl;
-  select_detected_band();
-  state_.tbl_loaded = true;
-  set_open_alert_bits(state_.cur_tbl);
-  init_ctl();
-  state_.tbl_loaded = false;
 }
 
 void Form1::save_table() {
@@ -83,7 +65,7 @@ void Form1::save_table_as() {
                                    });
   if (!chosen) return;
   const QString& path = *chosen;
-  const auto band = static_cast<std::uint8_t>(code_.cboDefault->currentIndex());
+  const auto band = static_cast<std::uint8_t>(state_.freq.band);
   const std::string error = write_table_file(local_path(path), state_.cur_tbl, band, state_.freq.mutl);
   if (!error.empty()) {
     // Nothing was replaced: the caption and the file that Save writes stay as they were.

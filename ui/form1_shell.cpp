@@ -117,6 +117,7 @@ void Form1::set_write_mode_controls(bool write) {
   for (QWidget* control : controls_.controls()) {
     if (kPrefixes.contains(control->objectName().left(3))) control->setEnabled(!write);
   }
+  act([&] { model_.enable_rule_controls(!write); });
 }
 
 // The page in front is the only one shown, so the keyboard never reaches the page behind.

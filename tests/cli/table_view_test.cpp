@@ -200,3 +200,39 @@ TEST(OpenTable, RandomFilesDecodeWithoutFault) {
     EXPECT_FALSE(view_text(v).isEmpty());
   }
 }
+
+// show shows the window's Open: its alert-row rules run, each question is answered OK and listed.
+TEST(ViewJson, AlertRowRulesOfTheOpenAreApplied) {
+  struct Case {
+    const char* name;
+    int addr;
+    std::uint8_t byte;
+    std::uint8_t music;  // byte 0x50, "Tone 1" is 36
+    std::uint8_t shown_byte;
+    std::uint8_t shown_music;
+    std::vector<std::string> warnings;
+  };
+  const std::string ask_tone1 = "The Music Type will change to Tone 1 ! Are you sure ?";
+  const Case cases[] = {
+      {"vibrate then beep and flash", 0x58, 0x90, 36, 0x90, 36, {}},
+      {"tone of fun under tone 3", 0x58, 0x68, 38, 0x68, 36, {ask_tone1}},
+      {"tone of fun under tone 1", 0x58, 0x68, 36, 0x68, 36, {ask_tone1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t = started_window().table;
+    t[c.addr] = c.byte;
+    t[0x50] = c.music;
+    const TableView v = open_table(file_of(t, 3, 1));
+    EXPECT_EQ(v.table[c.addr], c.shown_byte);
+    EXPECT_EQ(v.table[0x50], c.shown_music);
+    EXPECT_EQ(v.warnings, c.warnings);
+    const QJsonObject o = view_json(v);
+    const QJsonObject a = o["alerts"].toObject()["capcode1"].toObject();
+    EXPECT_EQ(a["vibrate"].toBool(), (c.shown_byte & 0x40) != 0);
+    EXPECT_EQ(a["beep"].toBool(), (c.shown_byte & 0x20) != 0);
+    EXPECT_EQ(a["vibrate_then_beep"].toBool(), (c.shown_byte & 0x80) != 0);
+    EXPECT_EQ(a["music_type"].toString(), "Tone 1");
+    EXPECT_EQ(o["warnings"].toArray().size(), static_cast<qsizetype>(c.warnings.size()));
+  }
+}

@@ -1,11 +1,13 @@
 // ktx37ctl: table files and the programming board from the command line.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
 #include "cli/file_commands.h"
+#include "files/qt/local_path.h"
 #include "version.h"
 
 namespace {
@@ -22,6 +24,15 @@ const char* const kUsage =
     "  verify               compare a pager with a table\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
+
+// The arguments as Qt reads them, except those that Qt's reading would change: a file name that
+// is not UTF-8 keeps every byte.
+QStringList arguments(int argc, char* argv[]) {
+  QStringList args = QCoreApplication::arguments();
+  for (int i = 0; i < argc && i < args.size(); ++i)
+    if (QFile::encodeName(args[i]) != QByteArray(argv[i])) args[i] = ktx37::local_text(argv[i]);
+  return args;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,7 +40,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName("ktx37ctl");
   QCoreApplication::setApplicationVersion(KTX37_VERSION);
 
-  const QStringList args = QCoreApplication::arguments().mid(1);
+  const QStringList args = arguments(argc, argv).mid(1);
   if (args.isEmpty()) {
     ktx37::print_error("no command given");
     std::fputs(kUsage, stderr);

@@ -1,12 +1,18 @@
 #pragma once
-// A file name that the operator gave as a Qt string, as the file system spells it.
+// File names between Qt strings and the file system. A file name is bytes and need not be UTF-8;
+// a Qt string carries every such name without loss: UTF-8 is decoded as usual and each byte
+// outside it becomes the lone surrogate U+DC00 + byte, which no decoded text contains.
 
-#include <QFile>
 #include <QString>
 #include <filesystem>
+#include <string_view>
 
 namespace ktx37 {
 
-inline std::filesystem::path local_path(const QString& name) { return QFile::encodeName(name).toStdString(); }
+// The bytes of a file name as a Qt string.
+QString local_text(std::string_view bytes);
+
+// A file name that the operator gave as a Qt string, as the file system spells it.
+std::filesystem::path local_path(const QString& name);
 
 }  // namespace ktx37

@@ -167,3 +167,16 @@ TEST_F(Ktx37ctl, DiffExitsByWhatItFinds) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
 }
+
+// File names that are not UTF-8 reach the file system byte for byte.
+TEST_F(Ktx37ctl, FileNamesKeepEveryByte) {
+  const std::string replaced = "\xEF\xBF\xBD";  // what a lossy reading makes of a stray byte
+  std::ofstream(path("d") + replaced + ".tbl") << "not mine";
+  ASSERT_EQ(run({"new", path("a\xFF.tbl")}).status, 0);
+  ASSERT_EQ(run({"new", "--force", path("d\xFE.tbl")}).status, 0);
+  EXPECT_EQ(fs::file_size(path("a\xFF.tbl")), 258u);
+  EXPECT_EQ(fs::file_size(path("d\xFE.tbl")), 258u);
+  EXPECT_FALSE(fs::exists(path("a") + replaced + ".tbl"));
+  EXPECT_EQ(slurp(path("d") + replaced + ".tbl"), "not mine");
+  EXPECT_EQ(run({"show", path("a\xFF.tbl")}).status, 0);
+}

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "files/qt/local_path.h"
+
+using namespace ktx37;
+
+// Every file name comes back byte for byte, whether it is UTF-8 or not.
+TEST(LocalPath, EveryByteStringComesBackUnchanged) {
+  const std::vector<std::string> names = {
+      "a.tbl",
+      "dir/\xC3\xA9t\xC3\xA9.tbl",     // UTF-8
+      "\xF0\x9F\x93\x9F.tbl",          // outside the basic plane
+      "a\xFF.tbl",                     // a byte that starts no sequence
+      "d\xFE.tbl",
+      "\xC3.tbl",                      // a sequence cut short
+      "\xC0\xAF",                      // over-long
+      "\xED\xA0\x80",                  // an encoded surrogate
+      "\xF4\x90\x80\x80",              // beyond U+10FFFF
+      "\xED\xB3\xBF\xEF\xBF\xBD",      // the UTF-8 of an escape and of the replacement character
+  };
+  for (const std::string& name : names) EXPECT_EQ(local_path(local_text(name)).native(), name) << name;
+}
+
+TEST(LocalPath, DistinctNamesStayDistinct) {
+  EXPECT_NE(local_text("a\xFF.tbl"), local_text("a\xEF\xBF\xBD.tbl"));
+  EXPECT_NE(local_text("a\xFF.tbl"), local_text("a\xFE.tbl"));
+}
+
+TEST(LocalPath, TextFromTheWindowIsUtf8) {
+  EXPECT_EQ(local_path(QStringLiteral("caf\u00E9/\u4E2D.tbl")).native(), "caf\xC3\xA9/\xE4\xB8\xAD.tbl");
+  EXPECT_EQ(local_text("caf\xC3\xA9"), QStringLiteral("caf\u00E9"));
+}

@@ -135,7 +135,7 @@ int run_board_command(const QStringList& args) {
     loaded = read_table_or_tell(file);
     if (!loaded) return kExitFailure;
     table = loaded->table;
-  } else if (name == "read" && !parser.isSet(force) && refuse_existing(file)) {
+  } else if (name == "read" && ((!parser.isSet(force) && refuse_existing(file)) || refuse_unsavable(file))) {
     return kExitFailure;
   }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/console.h"
+#include "files/atomic_file.h"
 #include "files/qt/local_path.h"
 
 namespace ktx37 {
@@ -56,8 +57,17 @@ std::optional<TableFile> read_table_or_tell(const QString& file) {
 
 bool refuse_existing(const QString& file) {
   std::error_code ec;
-  if (!std::filesystem::exists(local_path(file), ec)) return false;
-  print_error(file + ": the file exists already (use --force to replace it)");
+  const auto status = std::filesystem::status(local_path(file), ec);
+  if (!std::filesystem::exists(status)) return false;
+  if (std::filesystem::is_directory(status)) print_error(file + ": is a folder, not a table file");
+  else print_error(file + ": the file exists already (use --force to replace it)");
+  return true;
+}
+
+bool refuse_unsavable(const QString& file) {
+  const std::string refusal = save_refusal(local_path(file));
+  if (refusal.empty()) return false;
+  print_error("cannot save " + file + ": " + QString::fromStdString(refusal));
   return true;
 }
 

@@ -29,7 +29,12 @@ std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringLis
 // told on stderr (a refusal in the programmer's own words).
 std::optional<TableFile> read_table_or_tell(const QString& file);
 
-// True, and told, when the file exists already: only --force replaces it.
+// True, and told, when the file exists already: only --force replaces it. A folder is never
+// replaced.
 bool refuse_existing(const QString& file);
+
+// True, and told, when the file cannot be saved (see save_refusal): checked before the board is
+// touched, so that a pager is not read for nothing.
+bool refuse_unsavable(const QString& file);
 
 }  // namespace ktx37

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "files/errno_text.h"
+#include "files/may_write.h"
 #include "files/replace_file.h"
 
 namespace ktx37 {
@@ -31,16 +32,47 @@ std::optional<std::filesystem::path> write_target(const std::filesystem::path& p
   return std::nullopt;
 }
 
-std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::string error;
-  const auto target = write_target(path, error);
-  if (!target) return error;
+namespace {
+// The regular file (or the name of a new one) that a save to `path` writes; nullopt with the
+// reason in `error` when there is none.
+std::optional<std::filesystem::path> regular_target(const std::filesystem::path& path, std::string& error) {
+  auto target = write_target(path, error);
+  if (!target) return std::nullopt;
   std::error_code ec;
   const auto status = std::filesystem::status(*target, ec);
-  if (std::filesystem::is_directory(status)) return target->string() + ": " + errc_text(std::errc::is_a_directory);
+  if (std::filesystem::is_directory(status)) {
+    error = target->string() + ": " + errc_text(std::errc::is_a_directory);
+    return std::nullopt;
+  }
   // A pipe, socket or device is never written into, nor swapped for a file.
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    return target->string() + ": " + kNotARegularFile;
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = target->string() + ": " + kNotARegularFile;
+    return std::nullopt;
+  }
+  return target;
+}
+
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+}  // namespace
+
+std::string save_refusal(const std::filesystem::path& path) {
+  std::string error;
+  const auto target = regular_target(path, error);
+  if (!target) return error;
+  std::error_code ec;
+  const std::filesystem::path folder = folder_of(*target);
+  if (!std::filesystem::is_directory(folder, ec)) return folder.string() + ": " + errc_text(std::errc::no_such_file_or_directory);
+  // A file that may be written is written in place where its folder takes no new file.
+  if (platform::may_write(folder) || (std::filesystem::exists(*target, ec) && platform::may_write(*target))) return "";
+  return target->string() + ": " + errc_text(std::errc::permission_denied);
+}
+
+std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  std::string error;
+  const auto target = regular_target(path, error);
+  if (!target) return error;
   return platform::replace_file(*target, bytes);
 }
 

@@ -15,6 +15,11 @@ namespace ktx37 {
 // `error`, when the links go round in a loop.
 std::optional<std::filesystem::path> write_target(const std::filesystem::path& path, std::string& error);
 
+// Why a save to `path` cannot go ahead, or an empty string when it can: the path names a folder
+// or something other than a regular file, or this user may write neither the file nor its folder.
+// Asks the file system only; nothing is created or changed.
+std::string save_refusal(const std::filesystem::path& path);
+
 // Returns an empty string on success, else the reason. A link is followed: the file it names
 // is created or replaced and the link stays. Only a regular file is replaced. An existing
 // target keeps its permissions.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +41,9 @@ class Ktx37ctl : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome run(const std::vector<std::string>& args) {
-    std::string cmd = "'" KTX37CTL_PATH "'";
+  Outcome run(const std::vector<std::string>& args, bool as_nobody = false) {
+    std::string cmd = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    cmd += "'" KTX37CTL_PATH "'";
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     Outcome r;
@@ -179,4 +181,50 @@ TEST_F(Ktx37ctl, FileNamesKeepEveryByte) {
   EXPECT_FALSE(fs::exists(path("a") + replaced + ".tbl"));
   EXPECT_EQ(slurp(path("d") + replaced + ".tbl"), "not mine");
   EXPECT_EQ(run({"show", path("a\xFF.tbl")}).status, 0);
+}
+
+// A pipe named as a table file is refused at once, before the board is touched.
+TEST_F(Ktx37ctl, PipesAreRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(path("f.tbl").c_str(), 0666), 0);
+  const std::string port = path("no-board");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"show", path("f.tbl")},
+                                                                {"write", "--port", port, path("f.tbl")},
+                                                                {"verify", "--port", port, path("f.tbl")},
+                                                                {"read", "--port", port, "--force", path("f.tbl")}}) {
+    const Outcome r = run(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << args[0] << ": " << r.err;
+    EXPECT_EQ(r.err.find("not responding"), std::string::npos) << args[0];
+  }
+}
+
+// Read checks that its file can be saved before it touches the board.
+TEST_F(Ktx37ctl, ReadChecksTheDestinationFirst) {
+  fs::create_directories(path("sub"));
+  std::ofstream(path("open.tbl")) << "x";
+  fs::permissions(path("open.tbl"), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  const std::string port = path("no-board");
+  struct Case {
+    std::vector<std::string> args;
+    bool as_nobody;
+    const char* told;
+  };
+  const std::vector<Case> cases = {
+      {{"read", "--port", port, path("new.tbl")}, true, "Permission denied"},  // a folder nobody may not write
+      {{"read", "--port", port, path("none/x.tbl")}, false, "No such file or directory"},
+      {{"read", "--port", port, "--force", path("sub")}, false, "Is a directory"},
+      {{"read", "--port", port, path("sub")}, false, "is a folder"},
+      {{"new", path("sub")}, false, "is a folder"},
+      // A file that may be written in place passes the check and reaches the board.
+      {{"read", "--port", port, "--force", path("open.tbl")}, true, "The Board is not responding!"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.args, c.as_nobody);
+    EXPECT_EQ(r.status, 1) << c.args.back();
+    EXPECT_NE(r.err.find(c.told), std::string::npos) << c.args.back() << ": " << r.err;
+    if (std::string(c.told).find("responding") == std::string::npos) {
+      EXPECT_EQ(r.err.find("responding"), std::string::npos) << c.args.back() << ": " << r.err;
+    }
+  }
+  EXPECT_EQ(slurp(path("open.tbl")), "x");
 }

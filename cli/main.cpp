@@ -6,6 +6,7 @@
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
+#include "cli/edit_commands.h"
 #include "cli/file_commands.h"
 #include "files/qt/local_path.h"
 #include "version.h"
@@ -18,6 +19,8 @@ const char* const kUsage =
     "  new [--force] FILE   write the table that the programmer starts with as a table file\n"
     "  show [--json] FILE   show what the programmer window shows for a table file\n"
     "  diff A B             list the fields in which two table files differ\n"
+    "  set FILE NAME=VALUE...  change fields with the programmer window's rules\n"
+    "  apply FILE JSON      change the fields that a show --json document holds\n"
     "  probe                find the programming board on the serial ports\n"
     "  read                 read a pager through the board\n"
     "  write                write a pager through the board\n"
@@ -58,6 +61,8 @@ int main(int argc, char* argv[]) {
   if (command == "new") return ktx37::run_new_command(args);
   if (command == "show") return ktx37::run_show_command(args);
   if (command == "diff") return ktx37::run_diff_command(args);
+  if (command == "set") return ktx37::run_set_command(args);
+  if (command == "apply") return ktx37::run_apply_command(args);
   if (command == "probe" || command == "read" || command == "write" || command == "verify")
     return run_board_command(args);
 

@@ -118,7 +118,9 @@ TEST(SetFields, RefusalsNameTheFieldAndGiveTheWindowsMessage) {
     bool changed = false;
     const auto refusal = set_fields(run, {{QString::fromLatin1(c.name), c.value}}, changed);
     ASSERT_TRUE(refusal);
-    if (c.message) EXPECT_EQ(refusal->toStdString(), c.message);
+    if (c.message) {
+      EXPECT_EQ(refusal->toStdString(), c.message);
+    }
     EXPECT_TRUE(refusal->startsWith(QString::fromLatin1(c.name) + ": "));
   }
 }

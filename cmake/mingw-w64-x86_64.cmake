@@ -1,0 +1,24 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64). The posix
+# thread model gives std::thread and std::mutex; static linking leaves the programs without
+# compiler DLLs, so they run anywhere, wine included. Test programs run through wine64.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(KTX37_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${KTX37_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${KTX37_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${KTX37_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${KTX37_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Debian's wine64 package keeps its loader outside PATH; the wine package adds a wrapper.
+find_program(KTX37_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(KTX37_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KTX37_WINE})
+endif()

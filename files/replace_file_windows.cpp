@@ -1,0 +1,106 @@
+#include "files/replace_file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace ktx37::platform {
+
+namespace {
+// The text of a Windows error code, as the system words it.
+std::string error_text(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+
+// A file handle, closed when it goes out of scope.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+  Handle& operator=(Handle&&) = delete;
+  ~Handle() { close(); }
+  HANDLE get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // False (GetLastError set) when the system could not close it.
+  bool close() { return !valid() || CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)); }
+
+ private:
+  HANDLE handle_;
+};
+
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// A new file .NAME.PID.N.tmp beside the target NAME, open for writing and shared with no one,
+// with its path; nullopt with the reason in `error` when the folder takes no new file.
+std::optional<std::pair<Handle, std::filesystem::path>> create_beside(const std::filesystem::path& target,
+                                                                      std::string& error) {
+  static std::atomic<unsigned> counter{0};
+  const std::filesystem::path dir = folder_of(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path path = dir / ("." + target.filename().string() + "." +
+                                        std::to_string(GetCurrentProcessId()) + "." +
+                                        std::to_string(counter++) + ".tmp");
+    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.valid()) return std::make_pair(std::move(file), std::move(path));
+    const DWORD reason = GetLastError();
+    if (reason != ERROR_FILE_EXISTS && reason != ERROR_ALREADY_EXISTS) {
+      error = "cannot create a file in " + dir.string() + ": " + error_text(reason);
+      return std::nullopt;
+    }
+  }
+  error = "cannot create a temporary file in " + dir.string();
+  return std::nullopt;
+}
+
+// Writes all bytes and flushes them to the disk. False (GetLastError set) when that fails.
+bool write_through(HANDLE file, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes = bytes.subspan(written);
+  }
+  return FlushFileBuffers(file);
+}
+
+// A writable file in a folder that takes no new file is overwritten where it lies: written from
+// the start, cut to the new length and flushed. nullopt when the file cannot be opened so.
+std::optional<std::string> write_in_place(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return std::nullopt;
+  const bool written = write_through(file.get(), bytes) && SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
+  const DWORD reason = GetLastError();
+  if (!file.close() || !written)
+    return "cannot write " + target.string() + ": " + error_text(written ? GetLastError() : reason);
+  return std::string();
+}
+}  // namespace
+
+std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+  std::string error;
+  auto temp = create_beside(target, error);
+  if (!temp) {
+    if (auto in_place = write_in_place(target, bytes)) return *in_place;
+    return error;
+  }
+  auto& [file, temp_path] = *temp;
+  const auto fail = [&](const std::string& what) {
+    const std::string reason = error_text(GetLastError());
+    file.close();
+    DeleteFileW(temp_path.c_str());
+    return what + " " + target.string() + ": " + reason;
+  };
+  if (!write_through(file.get(), bytes) || !file.close()) return fail("cannot write");
+  // The move reaches the disk before MoveFileExW returns. The new file has the permissions that
+  // the folder gives a new file; a read-only target is refused by the system.
+  if (!MoveFileExW(temp_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return fail("cannot replace");
+  return "";
+}
+
+}  // namespace ktx37::platform

@@ -4,8 +4,10 @@
 // it holds comm_err, the failure flag of the last transfer.
 
 #include <optional>
+#include <vector>
 
 #include "link/link_clock.h"
+#include "link/port_report.h"
 #include "link/run_view.h"
 #include "link/serial_port.h"
 #include "table/messenger.h"
@@ -37,8 +39,14 @@ class BoardLink {
       : port_(port), clock_(clock), pump_(pump), view_(view), messenger_(messenger) {}
 
   // Probes ports 1 to 16 in turn and leaves the first that answers selected; the port is
-  // closed afterwards. When none answers the operator is told, and the result is false.
+  // closed afterwards. When none answers the operator is told, with every port tried in the
+  // details, and the result is false.
   bool where_board();
+  // Sends the probe on port `number` alone and waits for the reply; leaves the port selected
+  // and closed.
+  PortTry probe_port(int number);
+  // The ports that the last scan tried, in scan order, with what is known of their devices.
+  std::vector<PortRow> last_scan() const;
 
   // Reads EEPROM bytes strt..stp into the same entries of read_tbl, 128 at a time. A failure
   // is told ("Read Error !") and sets comm_err. True when this run succeeded.
@@ -79,6 +87,7 @@ class BoardLink {
   bool comm_err_ = false;
   int progress_ = 0;
   std::optional<Table> read_back_;
+  std::vector<PortTry> tried_;  // by the last scan
 };
 
 }  // namespace ktx37

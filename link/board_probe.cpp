@@ -1,32 +1,66 @@
 // The probe scan: the probe frame on ports 1 to 16, the first port that answers wins.
 #include "link/board_link.h"
+#include "link/device_group.h"
 
 namespace ktx37 {
+
+PortTry BoardLink::probe_port(int number) {
+  PortTry tried{number, ProbeOutcome::NoAnswer, {}};
+  port_.select(number);
+  if (port_.is_open()) port_.close();
+  tried.open = port_.open();
+  if (!tried.open) {
+    tried.outcome = ProbeOutcome::NotOpened;
+    return tried;
+  }
+  port_.clear();
+  port_.send(frame_templates().probe_cmd);
+  // A port that fails while waiting ends its wait at once and cannot match.
+  switch (wait_for_more_than(kProbeReplySize - 1, kProbeWait)) {
+    case Wait::Arrived: {
+      const auto block = port_.read_all();
+      if (!block) {
+        tried.outcome = ProbeOutcome::Failed;
+      } else {
+        tried.outcome = starts_with_frame(*block, frame_templates().probe_ack) ? ProbeOutcome::Answered
+                                                                               : ProbeOutcome::WrongAnswer;
+      }
+      break;
+    }
+    case Wait::TimedOut:
+      break;
+    case Wait::PortFailed:
+      tried.outcome = ProbeOutcome::Failed;
+      break;
+  }
+  port_.close();
+  return tried;
+}
 
 bool BoardLink::where_board() {
   view_.set_status(kStatusProbe);
   pump_.let_events_run();
-  const FrameTemplates& frames = frame_templates();
+  tried_.clear();
 
-  // A failing port operation never stops the scan: a port that does not open costs no wait,
-  // one that fails while waiting ends its wait at once, and neither can match.
+  // A failing port operation never stops the scan: a port that does not open costs no wait.
   for (int number = 1; number <= kPortCount; ++number) {
-    port_.select(number);
-    if (port_.is_open()) port_.close();
-    if (!port_.open()) continue;
-    port_.clear();
-    port_.send(frames.probe_cmd);
-    if (wait_for_more_than(kProbeReplySize - 1, kProbeWait) == Wait::Arrived) {
-      const auto block = port_.read_all();
-      if (block && starts_with_frame(*block, frames.probe_ack)) {
-        port_.close();
-        return true;
-      }
-    }
-    port_.close();
+    tried_.push_back(probe_port(number));
+    if (tried_.back().outcome == ProbeOutcome::Answered) return true;
   }
-  messenger_.tell(kMsgNoBoard, MsgIcon::Exclamation);
+  messenger_.tell(kMsgNoBoard, MsgIcon::Exclamation, port_table(last_scan()));
   return false;
+}
+
+std::vector<PortRow> BoardLink::last_scan() const {
+  std::vector<PortRow> rows;
+  for (const PortTry& tried : tried_) {
+    PortDetails details = port_.details(tried.number);
+    if (details.device.empty()) continue;  // a port number without a device was not tried
+    std::string group;
+    if (tried.open.status == OpenStatus::Permission) group = device_group(details.device);
+    rows.push_back({tried.number, std::move(details), tried, std::move(group)});
+  }
+  return rows;
 }
 
 }  // namespace ktx37

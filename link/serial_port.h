@@ -4,6 +4,7 @@
 // be opened, vanishes or errors simply fails its next operation.
 
 #include <optional>
+#include <string>
 
 #include "link/frames.h"
 
@@ -11,13 +12,36 @@ namespace ktx37 {
 
 inline constexpr int kPortCount = 16;
 
+// How opening a port went: the operator is told why a port was of no use.
+enum class OpenStatus {
+  Ok,
+  Permission,  // the user may not open the device
+  Busy,        // another program holds it
+  Missing,     // no such device
+  Other,
+};
+
+struct PortOpen {
+  OpenStatus status = OpenStatus::Ok;
+  std::string reason;  // the system's words, for Missing and Other
+  explicit operator bool() const { return status == OpenStatus::Ok; }
+};
+
+// What is known of the device behind a port number; texts are empty where unknown.
+struct PortDetails {
+  std::string device;  // empty: the port number has no device
+  std::string description;
+  std::string usb_id;  // USB vendor:product, four hex digits each
+  std::string serial_number;
+};
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
 
   virtual void select(int number) = 0;  // 1 to kPortCount
   virtual int selected() const = 0;
-  virtual bool open() = 0;
+  virtual PortOpen open() = 0;
   virtual bool is_open() const = 0;
   virtual void close() = 0;
   // Discards whatever waits in the receive and transmit buffers.
@@ -27,6 +51,8 @@ class SerialPort {
   virtual std::optional<int> waiting() = 0;
   // All waiting bytes as one block; nullopt when the port is closed or has failed.
   virtual std::optional<Bytes> read_all() = 0;
+  // The device of port `number`, whether selected or not; touches no port.
+  virtual PortDetails details(int number) const = 0;
 };
 
 }  // namespace ktx37

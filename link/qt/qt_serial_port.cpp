@@ -1,5 +1,7 @@
 #include "link/qt/qt_serial_port.h"
 
+#include <QFileInfo>
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -25,6 +27,9 @@ bool readable(int fd, std::chrono::microseconds timeout) {
 }
 #endif
 
+// Qt's words when no lock-file folder can be written: no other program is involved.
+constexpr const char* kLockFileUncreatable = "Permission error while creating lock file";
+
 }  // namespace
 
 QtSerialPort::QtSerialPort(std::vector<std::string> devices) : devices_(std::move(devices)) {}
@@ -39,9 +44,9 @@ std::string QtSerialPort::device() const {
   return devices_[static_cast<std::size_t>(number_ - 1)];
 }
 
-bool QtSerialPort::open() {
+PortOpen QtSerialPort::open() {
   const std::string path = device();
-  if (path.empty()) return false;
+  if (path.empty()) return {OpenStatus::Missing, "no device for this port number"};
   // Qt reads a name without a leading '/' as a device under /dev: a relative path must not be.
   std::error_code ec;
   port_.setPortName(QString::fromStdString(device_location(path, std::filesystem::current_path(ec))));
@@ -52,7 +57,30 @@ bool QtSerialPort::open() {
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.clearError();
   seen_ = 0;
-  return port_.open(QIODevice::ReadWrite);
+  if (port_.open(QIODevice::ReadWrite)) return {};
+  return open_failure();
+}
+
+PortOpen QtSerialPort::open_failure() const {
+  const QString reason = port_.errorString();
+  switch (port_.error()) {
+    case QSerialPort::DeviceNotFoundError:
+      return {OpenStatus::Missing, reason.toStdString()};
+    case QSerialPort::PermissionError:
+      // Qt reports a refused open, a device held exclusively (EBUSY) and another program's
+      // lock file all as a permission error; only the system's own refusal is one.
+#ifdef Q_OS_WIN
+      return {OpenStatus::Busy, reason.toStdString()};  // Windows refuses a port that is in use
+#else
+      if (reason == qt_error_string(EACCES) || reason == qt_error_string(EPERM)) {
+        return {OpenStatus::Permission, reason.toStdString()};
+      }
+      if (reason == kLockFileUncreatable) return {OpenStatus::Other, reason.toStdString()};
+      return {OpenStatus::Busy, reason.toStdString()};
+#endif
+    default:
+      return {OpenStatus::Other, reason.toStdString()};
+  }
 }
 
 void QtSerialPort::close() {
@@ -121,6 +149,33 @@ void QtSerialPort::wait_for_data(std::chrono::microseconds max_wait) {
 #else
   port_.waitForReadyRead(static_cast<int>((max_wait.count() + 999) / 1000));
 #endif
+}
+
+PortDetails QtSerialPort::details(int number) const {
+  if (number < 1 || number > static_cast<int>(devices_.size())) return {};
+  PortDetails details;
+  details.device = devices_[static_cast<std::size_t>(number - 1)];
+  if (details.device.empty()) return details;
+
+  // The system's serial ports, matched by name or by the device a link leads to.
+  std::error_code ec;
+  const QString location = QString::fromStdString(device_location(details.device, std::filesystem::current_path(ec)));
+  const QString canonical = QFileInfo(location).canonicalFilePath();
+  if (!system_ports_) system_ports_ = QSerialPortInfo::availablePorts();
+  for (const QSerialPortInfo& info : *system_ports_) {
+    const QString system = info.systemLocation();
+    if (info.portName() != location && system != location && (canonical.isEmpty() || system != canonical)) continue;
+    details.description = info.description().toStdString();
+    if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
+      details.usb_id = QString("%1:%2")
+                           .arg(info.vendorIdentifier(), 4, 16, QChar('0'))
+                           .arg(info.productIdentifier(), 4, 16, QChar('0'))
+                           .toStdString();
+    }
+    details.serial_number = info.serialNumber().toStdString();
+    break;
+  }
+  return details;
 }
 
 }  // namespace ktx37

@@ -49,11 +49,21 @@ void FakePort::select(int number) {
   selected_ = number;
 }
 
-bool FakePort::open() {
-  if (open_ || !current() || gone_at_.contains(selected_)) return false;
+PortOpen FakePort::open() {
+  const auto it = lines_.find(selected_);
+  if (it != lines_.end() && it->second.refused) return *it->second.refused;
+  if (open_ || !current() || gone_at_.contains(selected_)) return {OpenStatus::Missing, "No such file or directory"};
   open_ = true;
   ++opens_;
-  return true;
+  return {};
+}
+
+PortDetails FakePort::details(int number) const {
+  const auto it = lines_.find(number);
+  if (it == lines_.end()) return {};
+  PortDetails details = it->second.details;
+  if (details.device.empty()) details.device = "fake" + std::to_string(number);
+  return details;
 }
 
 void FakePort::close() {

@@ -37,7 +37,11 @@ class FakeClock : public Clock {
 
 // What sits behind one port number.
 struct FakeLine {
-  bool present = true;  // false: the port does not open
+  bool present = true;  // false: the port does not open, as a missing device
+  // Set: the port does not open, for this reason.
+  std::optional<PortOpen> refused;
+  // What the port tells of its device; the device defaults to "fakeN" for port N.
+  PortDetails details;
   // The board's answer to a request; empty for none. Unset: a silent device.
   std::function<Bytes(const Bytes&)> respond;
   Micros latency{0};      // from the request's arrival to the answer's first byte
@@ -69,13 +73,14 @@ class FakePort : public SerialPort {
 
   void select(int number) override;
   int selected() const override { return selected_; }
-  bool open() override;
+  PortOpen open() override;
   bool is_open() const override { return open_; }
   void close() override;
   bool clear() override;
   bool send(const Bytes& block) override;
   std::optional<int> waiting() override;
   std::optional<Bytes> read_all() override;
+  PortDetails details(int number) const override;
 
   // The first byte arrival after `t`, if any is on its way.
   std::optional<Micros> next_arrival_after(Micros t) const;
@@ -129,7 +134,10 @@ class FakeView : public ProgramView, public Messenger {
   void set_progress_max(int max) override { progress_max = max; }
   void set_progress_value(int value) override { progress_value = value; }
   void set_progress_colour(ProgressColour colour) override { colour_ = colour; }
-  void tell(const std::string& text, MsgIcon icon, const std::string& = {}) override { told.push_back({text, icon}); }
+  void tell(const std::string& text, MsgIcon icon, const std::string& more = {}) override {
+    told.push_back({text, icon});
+    details.push_back(more);
+  }
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
   void show_capcode_labels(bool first, bool second) override {
@@ -149,6 +157,7 @@ class FakeView : public ProgramView, public Messenger {
   int progress_value = -1;
   std::optional<ProgressColour> colour_;
   std::vector<Told> told;
+  std::vector<std::string> details;  // of each message told
   bool label1_visible = false;
   bool label2_visible = false;
   bool buttons_visible = false;

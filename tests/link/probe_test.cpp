@@ -116,6 +116,46 @@ TEST(Probe, RepliesThatMatchAndRepliesThatDoNot) {
   }
 }
 
+FakeLine refused_line(OpenStatus status, std::string reason) {
+  FakeLine line;
+  line.refused = PortOpen{status, std::move(reason)};
+  return line;
+}
+
+TEST(Probe, TheMessageDetailsListEveryPortTriedAndWhatHappened) {
+  LinkRig rig;
+  FakeLine denied = refused_line(OpenStatus::Permission, "Permission denied");
+  denied.details = {"/dev/ttyUSB0", "CP2102 USB to UART", "10c4:ea60", "0001"};
+  rig.port.attach(1, denied);
+  rig.port.attach(2, refused_line(OpenStatus::Busy, "Permission error while locking the device"));
+  FakeLine missing;
+  missing.present = false;
+  rig.port.attach(3, missing);
+  rig.port.attach(4, refused_line(OpenStatus::Other, "Input/output error"));
+  rig.port.attach(5, FakeLine{});
+  rig.port.attach(6, fixed_line(Bytes(40, 0x55)));
+  rig.port.attach(8, FakeLine{});  // port 7 has no device
+
+  EXPECT_FALSE(rig.link.where_board());
+  EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, MsgIcon::Exclamation}}));
+  EXPECT_EQ(rig.view.details.at(0),
+            "Port  Device        Description         USB        Serial number  Result\n"
+            "1     /dev/ttyUSB0  CP2102 USB to UART  10c4:ea60  0001           permission denied\n"
+            "2     fake2         -                   -          -              in use by another program\n"
+            "3     fake3         -                   -          -              cannot be opened: No such file or directory\n"
+            "4     fake4         -                   -          -              cannot be opened: Input/output error\n"
+            "5     fake5         -                   -          -              no answer within 200 ms\n"
+            "6     fake6         -                   -          -              an answer that is not the board's\n"
+            "8     fake8         -                   -          -              no answer within 200 ms\n"
+            "Port 1 (/dev/ttyUSB0): on Linux, join the group that owns the device (often dialout): "
+            "\"sudo usermod -aG dialout $USER\", then log in again.");
+  // Ports that do not open cost no time and see no frame; two silent ones cost their waits,
+  // the garbage the probe and 15 bytes on the line.
+  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{5, 6, 8}));
+  EXPECT_GT(rig.elapsed(), 2 * 200ms + 34ms);
+  EXPECT_LT(rig.elapsed(), 2 * 201ms + 36ms);
+}
+
 TEST(Probe, LateBytesOfOnePortDoNotReachTheNext) {
   LinkRig rig;
   BoardBehaviour late;

@@ -1,4 +1,5 @@
-// The board subcommands of ktx37ctl: the programming dialog's runs without the window.
+// The board subcommands of ktx37ctl: the programming dialog's runs without the window, and
+// the list of the ports that it searches.
 // Status texts, progress and the dialog's messages go to stderr; the exit status is 0 only
 // when the command succeeded.
 #include "cli/board_commands.h"
@@ -14,6 +15,8 @@
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "link/board_link.h"
+#include "link/device_group.h"
+#include "link/port_report.h"
 #include "link/program_session.h"
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_kit.h"
@@ -47,6 +50,7 @@ class ConsoleView : public ProgramView, public Messenger {
   void tell(const std::string& text, MsgIcon, const std::string& details) override {
     line(text);
     if (!details.empty()) line(details);
+    details_told_ = details_told_ || !details.empty();
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon) override {
     line(text);
@@ -61,17 +65,22 @@ class ConsoleView : public ProgramView, public Messenger {
   void show_series_buttons() override {}
   void enable_series_buttons(bool) override {}
 
- private:
-  void end_bar() {
-    if (drawn_) std::fputc('\n', stderr);
-    drawn_ = false;
-  }
+  // True once a message came with details (e.g. the ports that the probe tried).
+  bool details_told() const { return details_told_; }
+  // A line of its own on stderr, after the progress bar if one is drawn.
   void line(const std::string& text) {
     end_bar();
     print_message(QString::fromStdString(text));
   }
 
+ private:
+  void end_bar() {
+    if (drawn_) std::fputc('\n', stderr);
+    drawn_ = false;
+  }
+
   bool bar_;
+  bool details_told_ = false;
   bool drawn_ = false;
   int max_ = 256;
 };
@@ -101,11 +110,40 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"probe", "probe [--port PATH]", "Finds the programming board on the serial ports and prints its device.", false},
-    {"read", "read [--port PATH] [--force] FILE", "Reads the pager on the board into a table file.", true},
-    {"write", "write [--port PATH] FILE", "Writes a table file into the pager on the board, then verifies it.", true},
-    {"verify", "verify [--port PATH] FILE", "Compares the pager on the board with a table file.", true},
+    {"probe", "probe [--port PATH] [--verbose]", "Finds the programming board on the serial ports and prints its device.",
+     false},
+    {"read", "read [--port PATH] [--verbose] [--force] FILE", "Reads the pager on the board into a table file.", true},
+    {"write", "write [--port PATH] [--verbose] FILE", "Writes a table file into the pager on the board, then verifies it.",
+     true},
+    {"verify", "verify [--port PATH] [--verbose] FILE", "Compares the pager on the board with a table file.", true},
+    {"ports", "ports [--probe]",
+     "Lists the serial ports in the order that the board is searched: device, description, USB vendor:product and "
+     "serial number.",
+     false},
 };
+
+// ktx37ctl ports: the ports of the scan, each probed on its own with --probe. Succeeds unless
+// --probe finds the board on none of them.
+int list_ports(bool probe) {
+  LinkKit kit = make_qt_link_kit();
+  ConsoleView view;
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
+  std::vector<PortRow> rows;
+  bool answered = false;
+  for (int number = 1; number <= kPortCount; ++number) {
+    PortDetails details = kit.port->details(number);
+    if (details.device.empty()) continue;
+    PortRow row{number, std::move(details), std::nullopt, {}};
+    if (probe) {
+      row.tried = link.probe_port(number);
+      answered = answered || row.tried->outcome == ProbeOutcome::Answered;
+      if (row.tried->open.status == OpenStatus::Permission) row.group = device_group(row.details.device);
+    }
+    rows.push_back(std::move(row));
+  }
+  print_out(QString::fromStdString(port_table(rows)) + '\n');
+  return !probe || answered ? kExitOk : kExitFailure;
+}
 
 }  // namespace
 
@@ -123,11 +161,18 @@ int run_board_command(const QStringList& args) {
   const QCommandLineOption help = help_option();
   const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
   const QCommandLineOption force("force", "Replace an existing file.");
-  parser.addOptions({help, port});
+  const QCommandLineOption verbose("verbose", "List every port tried and what happened there, also when the board answers.");
+  const QCommandLineOption probe("probe", "Send the probe on every port and show whether the board answers.");
+  if (name == "ports") {
+    parser.addOptions({help, probe});
+  } else {
+    parser.addOptions({help, port, verbose});
+  }
   if (name == "read") parser.addOption(force);
   QString file;
   if (const auto status = parse_subcommand(parser, args, command->synopsis, help, command->takes_file, file))
     return *status;
+  if (name == "ports") return list_ports(parser.isSet(probe));
 
   Table table = start_tbl();
   std::optional<TableFile> loaded;
@@ -146,8 +191,13 @@ int run_board_command(const QStringList& args) {
   ConsoleHost host(table);
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
 
+  // With --verbose the ports tried are told even when the board answers.
+  const auto tell_ports = [&] {
+    if (parser.isSet(verbose) && !view.details_told()) view.line(port_table(link.last_scan()));
+  };
   if (name == "probe") {
     if (!link.where_board()) return kExitFailure;
+    tell_ports();
     print_out(QString::fromStdString(devices.at(static_cast<std::size_t>(kit.port->selected() - 1))) + '\n');
     return kExitOk;
   }
@@ -155,6 +205,7 @@ int run_board_command(const QStringList& args) {
   ProgramSession session(link, host, view);
   const PagerMode mode = name == "read" ? PagerMode::Read : name == "write" ? PagerMode::Write : PagerMode::Verify;
   const RunOutcome outcome = session.start(mode);
+  tell_ports();
   if (mode == PagerMode::Verify && outcome == RunOutcome::Failed && link.read_back()) {
     // Name what differs: the pager seen as a file of the same band.
     TableFile pager = *loaded;

@@ -1,5 +1,5 @@
 #pragma once
-// The board subcommands of ktx37ctl: probe, read, write, verify.
+// The board subcommands of ktx37ctl: probe, read, write, verify, and ports.
 
 #include <QStringList>
 

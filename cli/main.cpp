@@ -25,6 +25,7 @@ const char* const kUsage =
     "  read                 read a pager through the board\n"
     "  write                write a pager through the board\n"
     "  verify               compare a pager with a table\n"
+    "  ports [--probe]      list the serial ports in the order that the board is searched\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
   if (command == "apply") return ktx37::run_apply_command(args);
   if (command == "probe" || command == "read" || command == "write" || command == "verify")
     return run_board_command(args);
+  if (command == "ports") return run_board_command(args);
 
   ktx37::print_error("unknown command '" + command + "' (see 'ktx37ctl --help')");
   return ktx37::kExitUsage;

@@ -34,6 +34,8 @@ struct TableFile;
 inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V" KTX37_VERSION;
 // Told when a table file cannot be written; %1 is the file, %2 the reason.
 inline constexpr const char* kMsgCannotSave = "Can not save [%1]: %2";
+// Told when a table file cannot be read; %1 is the file, %2 the reason.
+inline constexpr const char* kMsgCannotOpen = "Can not open [%1]: %2";
 
 class Form1 : public QMainWindow, public PagerHost {
  public:

@@ -32,14 +32,20 @@ void Form1::open_table() {
   if (frequency_vetoes_command()) return;
   const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_open(dir); },
                                    [this](const QString& path) {
-                                     if (QFileInfo(path).isFile()) return true;
+                                     // Anything that exists is tried: what cannot be read is told.
+                                     if (QFileInfo::exists(path)) return true;
                                      messenger_.tell(kMsgFileNotExist, MsgIcon::Exclamation);
                                      return false;
                                    });
   if (!chosen) return;
   const QString& path = *chosen;
   const ReadResult result = read_table_file(local_path(path));
-  if (result.status == ReadStatus::CannotRead) return;
+  if (result.status == ReadStatus::CannotRead) {
+    // Nothing was read: the table, the caption and the file that Save writes stay as they were.
+    messenger_.tell(QString::fromLatin1(kMsgCannotOpen).arg(native(path), QString::fromStdString(result.error)).toStdString(),
+                    MsgIcon::Exclamation);
+    return;
+  }
   if (result.status == ReadStatus::BadFormat) {
     // A refused file never becomes the target of a later Save.
     messenger_.tell(bad_format_message(native(path).toStdString()));

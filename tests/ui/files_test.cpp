@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "form_fixture.h"
 #include "pager/capcode.h"
 #include "synth/pll.h"
@@ -184,6 +186,34 @@ class FilesTest : public QObject {
     QVERIFY(f.messenger.said[0].text.startsWith(QStringLiteral("Can not save [%1]: ").arg(f.path("sub/b.tbl"))));
     QCOMPARE(f.form().windowTitle(), with_path(f.path("sub/b.tbl")));
     QCOMPARE(f.state().tbl_path, f.path("sub/b.tbl"));
+  }
+
+  // What exists but cannot be read is told, and nothing changes.
+  void anUnreadableFileIsToldAndChangesNothing() {
+    FormFixture f;
+    f.start();
+    QVERIFY(::mkfifo(QFile::encodeName(f.path("pipe.tbl")).constData(), 0666) == 0);
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder.tbl")));
+    const struct {
+      const char* name;
+      QString reason;
+    } cases[] = {{"pipe.tbl", QStringLiteral("not a regular file")}, {"folder.tbl", QStringLiteral("Is a directory")}};
+    for (const auto& c : cases) {
+      f.type(f.addr(0), QStringLiteral("77"));
+      f.leave();
+      const Table before = f.tbl();
+      f.messenger.clear();
+      f.chooser.open_paths = {f.path(c.name)};
+      run(f, "mnuOpen");
+      QCOMPARE(f.messenger.texts(),
+               QStringList{QStringLiteral("Can not open [%1]: %2").arg(f.path(c.name), c.reason)});
+      QCOMPARE(f.messenger.said[0].icon, MsgIcon::Exclamation);
+      QCOMPARE(f.chooser.shown, 1);
+      QCOMPARE(f.tbl(), before);
+      QCOMPARE(f.form().windowTitle(), kCaption);
+      QCOMPARE(f.state().tbl_path, f.path("default.tbl"));
+      f.chooser.shown = 0;
+    }
   }
 
   void saveWritesDefaultTblWhichTheNextRunLoads() {

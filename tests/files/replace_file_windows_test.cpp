@@ -6,34 +6,27 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "files/table_file.h"
 #include "table/start_table.h"
+#include "tests/files/table_file_dir.h"
 
 using namespace ktx37;
 namespace fs = std::filesystem;
 
-TEST(ReplaceFileWindows, ATargetHeldOpenKeepsItsBytesAndLeavesNoTemporaryFile) {
-  const fs::path dir = fs::temp_directory_path() / "ktx37_replace_windows";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path p = dir / "old.tbl";
-  std::ofstream(p, std::ios::binary) << "old bytes";
+TEST_F(TableFileDir, ATargetHeldOpenKeepsItsBytesAndLeavesNoTemporaryFile) {
+  const fs::path p = dir_ / "old.tbl";
+  const auto before = file_bytes(start_tbl(), 258, 0, 5);
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), before.size());
 
   // Shared for reading and writing, as most programs open a file, but not for deletion.
   const HANDLE held = CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  const std::string error = write_table_file(p, start_tbl(), 3, 1);
+  const std::string error = write_table_file(p, Table{}, 3, 1);
   CloseHandle(held);
 
   EXPECT_NE(error, "");
-  std::ifstream in(p, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old bytes");
-  in.close();
-  std::vector<fs::path> left;
-  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename());
-  EXPECT_EQ(left, std::vector<fs::path>{"old.tbl"});
-  fs::remove_all(dir);
+  EXPECT_EQ(slurp(p), before);
+  EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
 }

@@ -29,7 +29,6 @@ namespace ktx37 {
 class FileChooser;
 class Messenger;
 class TiledBackground;
-struct TableFile;
 
 inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V" KTX37_VERSION;
 // Told when a table file cannot be written; %1 is the file, %2 the reason.
@@ -127,8 +126,9 @@ class Form1 : public QMainWindow, public PagerHost {
   FileChooser& chooser_;
   AppState state_;
   FormModel model_{state_, messenger_};
-  // How often the model had filled each edit box when it was last mirrored.
-  unsigned freq_filled_ = ~0u;
+  // How often the model had filled each edit box when it was last mirrored (the boxes are built
+  // with the model's first texts).
+  unsigned freq_filled_ = 0;
   std::array<unsigned, 4> addr_filled_{};
   std::array<unsigned, kLengthBoxCount> len_filled_{};
   ControlList controls_;

@@ -30,8 +30,6 @@ void show_label(QLabel* label, const std::string& text) { label->setText(QString
 }  // namespace
 
 void Form1::connect_binding() {
-  addr_filled_.fill(~0u);
-  len_filled_.fill(~0u);
   for (const auto& [index, box] : bound_.chk)
     connect(box, &QCheckBox::toggled, this, [this, index = index](bool on) { act([&] { model_.set_check(index, on); }); });
   for (const auto& [index, list] : bound_.cbo)

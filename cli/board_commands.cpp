@@ -15,7 +15,6 @@
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "link/board_link.h"
-#include "link/device_group.h"
 #include "link/port_report.h"
 #include "link/program_session.h"
 #include "link/qt/port_devices.h"
@@ -131,15 +130,11 @@ int list_ports(bool probe) {
   std::vector<PortRow> rows;
   bool answered = false;
   for (int number = 1; number <= kPortCount; ++number) {
-    PortDetails details = kit.port->details(number);
-    if (details.device.empty()) continue;
-    PortRow row{number, std::move(details), std::nullopt, {}};
-    if (probe) {
-      row.tried = link.probe_port(number);
-      answered = answered || row.tried->outcome == ProbeOutcome::Answered;
-      if (row.tried->open.status == OpenStatus::Permission) row.group = device_group(row.details.device);
-    }
-    rows.push_back(std::move(row));
+    if (kit.port->details(number).device.empty()) continue;
+    std::optional<PortTry> tried;
+    if (probe) tried = link.probe_port(number);
+    answered = answered || (tried && tried->outcome == ProbeOutcome::Answered);
+    rows.push_back(port_row(*kit.port, number, tried));
   }
   print_out(QString::fromStdString(port_table(rows)) + '\n');
   return !probe || answered ? kExitOk : kExitFailure;

@@ -1,6 +1,5 @@
 // The probe scan: the probe frame on ports 1 to 16, the first port that answers wins.
 #include "link/board_link.h"
-#include "link/device_group.h"
 
 namespace ktx37 {
 
@@ -54,11 +53,8 @@ bool BoardLink::where_board() {
 std::vector<PortRow> BoardLink::last_scan() const {
   std::vector<PortRow> rows;
   for (const PortTry& tried : tried_) {
-    PortDetails details = port_.details(tried.number);
-    if (details.device.empty()) continue;  // a port number without a device was not tried
-    std::string group;
-    if (tried.open.status == OpenStatus::Permission) group = device_group(details.device);
-    rows.push_back({tried.number, std::move(details), tried, std::move(group)});
+    PortRow row = port_row(port_, tried.number, tried);
+    if (!row.details.device.empty()) rows.push_back(std::move(row));  // else nothing was tried
   }
   return rows;
 }

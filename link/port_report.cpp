@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "link/board_link.h"
+#include "link/device_group.h"
 
 namespace ktx37 {
 
@@ -26,6 +27,12 @@ std::string permission_fix(const PortRow& row) {
 }
 
 }  // namespace
+
+PortRow port_row(const SerialPort& port, int number, std::optional<PortTry> tried) {
+  PortRow row{number, port.details(number), std::move(tried), {}};
+  if (row.tried && row.tried->open.status == OpenStatus::Permission) row.group = device_group(row.details.device);
+  return row;
+}
 
 std::string outcome_text(const PortTry& tried) {
   switch (tried.outcome) {

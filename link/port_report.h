@@ -33,6 +33,10 @@ struct PortRow {
   std::string group;             // the group that owns the device, when known
 };
 
+// The row of port `number` as the port tells of its device, with the group that owns the
+// device when the user may not open it.
+PortRow port_row(const SerialPort& port, int number, std::optional<PortTry> tried);
+
 // What happened on the port, e.g. "no answer within 200 ms".
 std::string outcome_text(const PortTry& tried);
 

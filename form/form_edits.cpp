@@ -35,17 +35,26 @@ bool FormModel::capcode_key_up(int slot, const std::string& text, bool derive) {
 }
 
 // The boxes are refilled from the table; "From 1st Capcode" then derives the 2nd capcode from
-// the 1st. A result beyond the capcode range is refused and the 2nd capcode stays as it is.
+// the 1st. A result beyond the capcode range is refused and the 2nd capcode stays as it is;
+// the refusal is told once for each 1st capcode, as every box left would repeat it.
 void FormModel::capcode_left(bool derive) {
   read_capcode();
   if (!derive) return;
-  const std::int64_t second = derive_2nd_capcode(ktx37::read_capcode(state_.cur_tbl, 0));
+  const std::int64_t first = ktx37::read_capcode(state_.cur_tbl, 0);
+  const std::int64_t second = derive_2nd_capcode(first);
   if (second < 0 || second > kCapcodeMax) {
-    messenger_.tell(kMsgCapcodeRange, MsgIcon::Exclamation);
+    if (derive_refused_for_ != first) messenger_.tell(kMsgCapcodeRange, MsgIcon::Exclamation);
+    derive_refused_for_ = first;
   } else {
+    derive_refused_for_.reset();
     put_capcode(state_.cur_tbl, 1, second);
   }
   read_capcode();
+}
+
+void FormModel::from_first_ticked() {
+  derive_refused_for_.reset();
+  capcode_left(true);
 }
 
 }  // namespace ktx37

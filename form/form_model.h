@@ -13,7 +13,9 @@
 //   form.open(file);                           // File > Open of an accepted file
 //   form.set_check(field("alerts.capcode1.beep").control.index, false);
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/table_file.h"
@@ -67,7 +69,10 @@ class FormModel {
   bool capcode_key_up(int slot, const std::string& text, bool derive);
   bool enter_length(int box, const std::string& text);
   // A capcode box left (or "From 1st Capcode" ticked): refill, and derive the 2nd when asked.
+  // A 1st capcode whose 2nd would pass the range is told once, not at every box left.
   void capcode_left(bool derive);
+  // "From 1st Capcode" ticked: derives now and tells a refusal again.
+  void from_first_ticked();
   // Text put into a capcode box by the automatic increase or the calculator.
   void show_capcode_text(int slot, const std::string& text);
 
@@ -91,6 +96,7 @@ class FormModel {
   Messenger& messenger_;
   FormControls ctl_;
   std::function<void()> focus_freq_;
+  std::optional<std::int64_t> derive_refused_for_;  // the 1st capcode last told as underivable
 };
 
 }  // namespace ktx37

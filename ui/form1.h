@@ -13,6 +13,7 @@
 #include "link/pager_host.h"
 #include "ui/app_state.h"
 #include "ui/bound_widgets.h"
+#include "ui/click_safe_messenger.h"
 #include "ui/code_page.h"
 #include "ui/control_list.h"
 #include "ui/music_page.h"
@@ -125,7 +126,8 @@ class Form1 : public QMainWindow, public PagerHost {
   Messenger& messenger_;
   FileChooser& chooser_;
   AppState state_;
-  FormModel model_{state_, messenger_};
+  ClickSafeMessenger model_messenger_{messenger_, this};  // the model's messages
+  FormModel model_{state_, model_messenger_};
   // How often the model had filled each edit box when it was last mirrored (the boxes are built
   // with the model's first texts).
   unsigned freq_filled_ = 0;

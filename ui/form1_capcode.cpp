@@ -29,7 +29,7 @@ void Form1::connect_capcodes() {
     attach_edit_handlers(box, picTabBack_, std::move(handlers));
   }
   connect(code_.chkAutoCalcG, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) capcode_lost_focus();
+    if (on) act([&] { model_.from_first_ticked(); });
   });
   connect(code_.optAuto1, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc1 = on; });
   connect(code_.optAuto2, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc2 = on; });
@@ -38,9 +38,10 @@ void Form1::connect_capcodes() {
   connect(code_.Command1, &QPushButton::clicked, this, [this] { show_calculator(); });
 }
 
-// Any capcode box that loses the focus (and ticking "From 1st Capcode"): the boxes are refilled
-// from the table, and the 2nd capcode follows the 1st when derived.
+// Any capcode box that loses the focus: the boxes are refilled from the table, and the 2nd
+// capcode follows the 1st when derived. A refusal waits for the click that moved the focus.
 void Form1::capcode_lost_focus() {
+  const ClickSafeMessenger::Hold hold(model_messenger_);
   act([&] { model_.capcode_left(code_.chkAutoCalcG->isChecked()); });
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "pager/capcode.h"
@@ -144,6 +145,54 @@ class CapcodeTest : public QObject {
     f.find<QCheckBox>("chkAutoCalcG")->click();
     QCOMPARE(f.messenger.texts(), QStringList{kRange});
     QCOMPARE(read_capcode(f.tbl(), 1), 1234567u);
+  }
+
+  // A 1st capcode whose 2nd would pass the range: "From 1st Capcode" says so once per 1st
+  // capcode, not at every move of the focus, and only after the click that moved the focus out
+  // of a capcode box has acted (a message box opened while the button is down takes the click).
+  void aFirstCapcodeThatCannotDeriveIsToldOnceAfterTheClick() {
+    FormFixture f;
+    f.start();
+    f.find<QCheckBox>("chkAutoCalcG")->click();
+    auto load_first = [&f](std::uint32_t first) {
+      Table t = f.tbl();
+      put_capcode(t, 0, first);
+      f.form().take_read_table(t);
+    };
+    const std::uint32_t second = read_capcode(f.tbl(), 1);
+    load_first(1097150);
+    QVERIFY(f.messenger.said.empty());
+
+    // The operator clicks "Music and Tone" while the 3rd capcode box has the focus.
+    f.focus(f.addr(2));
+    auto* music = f.find<QPushButton>("EMoptPhrase");
+    QWindow* window = f.form().windowHandle();
+    const QPoint at = music->mapTo(&f.form(), music->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QVERIFY(f.messenger.said.empty());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QVERIFY(f.form().music_page_in_front());
+    QCOMPARE(f.messenger.texts(), QStringList{kRange});
+
+    f.messenger.clear();
+    f.find<QPushButton>("EMoptCode")->click();
+    for (int slot : {0, 1, 3}) {
+      f.focus(f.addr(slot));
+      f.leave();
+    }
+    QVERIFY(f.messenger.said.empty());
+    QCOMPARE(read_capcode(f.tbl(), 1), second);
+
+    load_first(1097151);  // another 1st capcode, told again
+    f.focus(f.addr(3));
+    f.leave();
+    QCOMPARE(f.messenger.texts(), QStringList{kRange});
+
+    f.messenger.clear();  // ticking "From 1st Capcode" again asks afresh
+    f.find<QCheckBox>("chkAutoCalcG")->click();
+    f.find<QCheckBox>("chkAutoCalcG")->click();
+    QCOMPARE(f.messenger.texts(), QStringList{kRange});
   }
 
   void autoIncreaseSettingsReachTheHost() {

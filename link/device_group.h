@@ -5,8 +5,9 @@
 
 namespace ktx37 {
 
-// The name of the group that owns the file at `path`; empty when it cannot be told, and
-// always on Windows, where devices have no owning group.
+// The name of the group that owns the file at `path` when joining it gives access (the group
+// may read and write, and it is not root); empty otherwise, and always on Windows, where
+// devices have no owning group.
 std::string device_group(const std::string& path);
 
 }  // namespace ktx37

@@ -3,6 +3,17 @@
 
 #include "link/port_report.h"
 
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "link/device_group.h"
+#endif
+
 namespace ktx37 {
 namespace {
 
@@ -55,6 +66,36 @@ TEST(PortReport, WhatHappenedOnAPort) {
   };
   for (const Case& c : cases) EXPECT_EQ(outcome_text(c.tried), c.text);
 }
+
+#ifndef _WIN32
+// The fix names a group only where joining it opens the device: the group may read and write
+// it, and it is not root.
+TEST(PortReport, TheFixNamesAGroupOnlyWhereJoiningItGivesAccess) {
+  if (::geteuid() != 0) GTEST_SKIP() << "changing a file's group needs root";
+  const group* dialout = ::getgrnam("dialout");
+  if (dialout == nullptr) GTEST_SKIP() << "no dialout group here";
+  const std::filesystem::path device = std::filesystem::temp_directory_path() / ("ktx37-device-" + std::to_string(::getpid()));
+  std::fclose(std::fopen(device.c_str(), "w"));
+  struct Case {
+    gid_t gid;
+    mode_t mode;
+    const char* group;
+  };
+  const Case cases[] = {
+      {dialout->gr_gid, 0660, "dialout"},
+      {dialout->gr_gid, 0640, ""},
+      {dialout->gr_gid, 0600, ""},
+      {0, 0660, ""},
+      {0, 0600, ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::chown(device.c_str(), 0, c.gid), 0);
+    ASSERT_EQ(::chmod(device.c_str(), c.mode), 0);
+    EXPECT_EQ(device_group(device.string()), c.group) << "gid " << c.gid << " mode " << std::oct << c.mode;
+  }
+  std::filesystem::remove(device);
+}
+#endif
 
 }  // namespace
 }  // namespace ktx37

@@ -11,6 +11,7 @@
 #include "ui/background.h"
 #include "ui/control_factory.h"
 #include "ui/form1.h"
+#include "ui/mode_indicator_style.h"
 
 namespace ktx37 {
 
@@ -55,6 +56,7 @@ QRadioButton* add_mode_button(ControlList& list, QWidget* parent, const char* na
   button->setPalette(pal);
   button->setBackgroundRole(QPalette::Window);
   button->setAutoFillBackground(true);
+  use_mode_indicator(button);
   return button;
 }
 

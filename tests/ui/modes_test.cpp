@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,15 @@ using namespace ktx37;
 using namespace ktx37::testing;
 
 namespace {
+// How light the middle of a radio button's indicator is drawn (0 black to 255 white).
+int indicator_lightness(QRadioButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+  const QImage image = button->grab().toImage();
+  return image.pixelColor(indicator.center()).lightness();
+}
+
 bool mode_switched(const QWidget* w) {
   const QString prefix = w->objectName().left(3);
   return prefix == "opt" || prefix == "txt" || prefix == "cbo" || prefix == "chk";
@@ -42,6 +52,30 @@ class ModesTest : public QObject {
     QCOMPARE(switched, 67);  // optAuto 2, txt 15, cbo 15, chkCtl 34, chkAutoCalcG
     for (const char* name : {"Combo1", "Command1", "EMoptCode", "EMoptPhrase", "ModifyOpt", "WriteOpt"})
       QVERIFY2(f.find<QWidget>(name)->isEnabled(), name);
+  }
+
+  // The teal mode buttons, as drawn: only the selected mode's indicator is lit (a light dot);
+  // the other's stays dark like the teal around it, at every window size.
+  void onlyTheSelectedModeShowsALitIndicator_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("small") << QSize(400, 320);
+    QTest::newRow("design") << QSize(640, 500);
+    QTest::newRow("maximised") << QSize(1280, 980);
+    QTest::newRow("wide") << QSize(2560, 1000);
+  }
+  void onlyTheSelectedModeShowsALitIndicator() {
+    QFETCH(QSize, client);
+    FormFixture f;
+    f.start();
+    f.form().resize_controls(client);
+    auto* modify = f.find<QRadioButton>("ModifyOpt");
+    auto* write = f.find<QRadioButton>("WriteOpt");
+    for (QRadioButton* selected : {write, modify}) {
+      selected->click();
+      QRadioButton* other = selected == write ? modify : write;
+      QVERIFY2(indicator_lightness(selected) >= 200, qPrintable(selected->objectName()));
+      QVERIFY2(indicator_lightness(other) <= 100, qPrintable(other->objectName()));
+    }
   }
 
   void modifyModeEnablesEveryEditingControl() {

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -44,9 +42,11 @@ Form1::~Form1() {
   for (QLineEdit* box : findChildren<QLineEdit*>()) detach_edit_handlers(box);
 }
 
-void Form1::load(const QString& app_dir) {
+void Form1::load(const QString& app_dir) { load(default_table_places(app_dir)); }
+
+void Form1::load(const DefaultTablePlaces& places) {
   // The program's folder, the reference size and the layout records.
-  state_.app_path = app_dir;
+  state_.app_path = places.app_dir;
   state_.ref_width = kDesignClientWidth;
   state_.ref_height = kDesignClientHeight;
   controls_.record_layout();
@@ -62,12 +62,18 @@ void Form1::load(const QString& app_dir) {
   code_.cboIncrease->setCurrentIndex(1);
   state_.add_val = 8;
 
-  // default.tbl beside the program.
-  state_.tbl_path = QDir(app_dir).filePath(QStringLiteral("default.tbl"));
-  if (QFileInfo(state_.tbl_path).isFile()) {
+  // default.tbl: beside the program, or the user's own of an installed program, which starts
+  // from a shipped one while the user has none.
+  default_table_ = choose_default_table(places);
+  state_.tbl_path = default_table_.path;
+  if (!default_table_.load_from.isEmpty()) {
+    state_.tbl_path = default_table_.load_from;
     state_.direct_path = true;
-    open_table();
+    const bool opened = open_file();
     state_.direct_path = false;
+    // Save writes the user's own file, never the shipped one.
+    state_.tbl_path = default_table_.path;
+    if (opened) show_path_in_caption();
   }
 
   // Both spacing lists shown in bands 3 and 4, hidden otherwise.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/qt/default_table.h"
 #include "form/form_model.h"
 #include "link/pager_host.h"
 #include "ui/app_state.h"
@@ -48,8 +49,11 @@ class Form1 : public QMainWindow, public PagerHost {
   void set_board_probe(std::function<void()> probe) { board_probe_ = std::move(probe); }
   void set_pager_runner(std::function<void(PagerMode)> runner) { pager_runner_ = std::move(runner); }
 
-  // Form1's Load: the start-up sequence. app_dir is the program's folder (default.tbl lives there).
+  // Form1's Load: the start-up sequence. app_dir is the program's folder; default.tbl lives
+  // there, or in the per-user data folder of an installed program.
   void load(const QString& app_dir);
+  // The same with the places of default.tbl given.
+  void load(const DefaultTablePlaces& places);
 
   // The menu commands.
   void open_table();                 // File > Open (Ctrl+O)
@@ -122,10 +126,13 @@ class Form1 : public QMainWindow, public PagerHost {
   std::optional<QString> command_path(const std::function<QString(const QString&)>& choose,
                                       const std::function<bool(const QString&)>& acceptable);
   void show_path_in_caption();
+  // Open; true when a file was accepted.
+  bool open_file();
 
   Messenger& messenger_;
   FileChooser& chooser_;
   AppState state_;
+  DefaultTable default_table_;
   ClickSafeMessenger model_messenger_{messenger_, this};  // the model's messages
   FormModel model_{state_, model_messenger_};
   // How often the model had filled each edit box when it was last mirrored (the boxes are built

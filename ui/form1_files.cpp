@@ -22,14 +22,16 @@ std::optional<QString> Form1::command_path(const std::function<QString(const QSt
   if (state_.direct_path) return state_.tbl_path;
   picTabBack_->setFocus();
   for (;;) {
-    const QString path = choose(state_.app_path);
+    const QString path = choose(dialog_start_dir(state_.tbl_path));
     if (path.isEmpty()) return std::nullopt;
     if (acceptable(path)) return path;
   }
 }
 
-void Form1::open_table() {
-  if (frequency_vetoes_command()) return;
+void Form1::open_table() { open_file(); }
+
+bool Form1::open_file() {
+  if (frequency_vetoes_command()) return false;
   const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_open(dir); },
                                    [this](const QString& path) {
                                      // Anything that exists is tried: what cannot be read is told.
@@ -37,23 +39,24 @@ void Form1::open_table() {
                                      messenger_.tell(kMsgFileNotExist, MsgIcon::Exclamation);
                                      return false;
                                    });
-  if (!chosen) return;
+  if (!chosen) return false;
   const QString& path = *chosen;
   const ReadResult result = read_table_file(local_path(path));
   if (result.status == ReadStatus::CannotRead) {
     // Nothing was read: the table, the caption and the file that Save writes stay as they were.
     messenger_.tell(QString::fromLatin1(kMsgCannotOpen).arg(native(path), QString::fromStdString(result.error)).toStdString(),
                     MsgIcon::Exclamation);
-    return;
+    return false;
   }
   if (result.status == ReadStatus::BadFormat) {
     // A refused file never becomes the target of a later Save.
     messenger_.tell(bad_format_message(native(path).toStdString()));
-    return;
+    return false;
   }
   state_.tbl_path = path;
   act([&] { model_.open(result.file); });
   show_path_in_caption();
+  return true;
 }
 
 void Form1::save_table() {
@@ -71,6 +74,8 @@ void Form1::save_table_as() {
                                    });
   if (!chosen) return;
   const QString& path = *chosen;
+  // The per-user data folder of an installed program is made on its first Save.
+  if (path == default_table_.path) QDir().mkpath(QFileInfo(path).absolutePath());
   const auto band = static_cast<std::uint8_t>(state_.freq.band);
   const std::string error = write_table_file(local_path(path), state_.cur_tbl, band, state_.freq.mutl);
   if (!error.empty()) {

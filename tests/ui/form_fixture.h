@@ -11,8 +11,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "files/qt/default_table.h"
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
 #include "table/messenger.h"
@@ -98,6 +100,7 @@ class FormFixture {
   ScriptedChooser chooser;
   std::vector<PagerMode> runs;  // the command of every pager run started
   std::function<void()> probe;  // the start-up board probe, when set
+  std::optional<DefaultTablePlaces> places;  // where default.tbl is looked for; unset: the temporary folder as a program's
 
  private:
   std::unique_ptr<Form1> form_;

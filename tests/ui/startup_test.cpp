@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +162,57 @@ class StartupTest : public QObject {
     QCOMPARE(f.messenger.said[0].icon, MsgIcon::None);
     QCOMPARE(int(f.tbl()[0x08]), 0x92);
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88"));
+  }
+
+  // An installed program: its folder takes no file, so default.tbl is the user's own in the
+  // per-user data folder, started from a shipped one while the user has none.
+  void anInstalledProgramKeepsTheUsersOwnDefaultTbl() {
+    FormFixture f;
+    const QString user = f.path("user/ktx37/default.tbl");
+    const QString shipped = f.path("share/ktx37/default.tbl");
+    f.places = DefaultTablePlaces{f.path("bin"), false, f.path("user/ktx37"), {shipped}};
+    Table band0 = start_tbl();
+    SetFreqPLL(band0, 0, 12.5f, 5, 93101250);
+    QVERIFY(QDir().mkpath(f.path("share/ktx37")));
+    write_bytes(shipped, file_bytes(band0, 0, 5));
+    const QString caption = QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88 - [%1]");
+
+    // The shipped table, shown as the user's file, which Save then makes.
+    f.start();
+    QCOMPARE(f.box("txtFreq")->text(), QStringLiteral("93101250"));
+    QCOMPARE(f.state().tbl_path, user);
+    QCOMPARE(f.form().windowTitle(), caption.arg(user));
+    // Dialogs start in Documents until the user's folder exists, then there.
+    f.find<QAction>("mnuSA")->trigger();
+    QCOMPARE(f.chooser.last_start_dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    f.find<QAction>("mnuSave")->trigger();
+    QCOMPARE(read_bytes(user), read_bytes(shipped));
+    f.find<QAction>("mnuOpen")->trigger();
+    QCOMPARE(f.chooser.last_start_dir, f.path("user/ktx37"));
+    QCOMPARE(read_bytes(shipped), file_bytes(band0, 0, 5));
+
+    // The next run starts from the user's own.
+    f.type(f.addr(3), QStringLiteral("4711"));
+    f.leave();
+    f.find<QAction>("mnuSave")->trigger();
+    f.start();
+    QCOMPARE(f.addr(3)->text(), QStringLiteral("0004711"));
+    QCOMPARE(f.form().windowTitle(), caption.arg(user));
+    QVERIFY(f.messenger.said.empty());
+  }
+
+  void aWritableProgramFolderKeepsDefaultTblBesideTheProgram() {
+    FormFixture f;
+    const QString user = f.path("user/ktx37/default.tbl");
+    QVERIFY(QDir().mkpath(f.path("user/ktx37")));
+    write_bytes(user, file_bytes(start_tbl(), 3, 1));
+    QVERIFY(QDir().mkpath(f.path("bin")));
+    f.places = DefaultTablePlaces{f.path("bin"), true, f.path("user/ktx37"), {}};
+    f.start();
+    QCOMPARE(f.state().tbl_path, f.path("bin/default.tbl"));
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88"));
+    f.find<QAction>("mnuSave")->trigger();
+    QCOMPARE(read_bytes(f.path("bin/default.tbl")).size(), std::size_t(258));
   }
 
   void aboutBoxClosesWithEnterAndEscape() {

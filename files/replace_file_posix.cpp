@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "files/errno_text.h"
+#include "files/temp_names.h"
 
 namespace ktx37::platform {
 
@@ -49,47 +49,17 @@ class TempFile {
   bool kept_ = false;
 };
 
-std::filesystem::path folder_of(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// Temporary names: .NAME.PID.N.tmp beside the target NAME, PID the saving process.
-std::string temp_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
-constexpr std::string_view kTempSuffix = ".tmp";
-
 std::filesystem::path next_temp_name(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  return folder_of(target) / (temp_prefix(target) + std::to_string(::getpid()) + "." + std::to_string(counter++) +
-                              std::string(kTempSuffix));
-}
-
-// The process that a temporary name of the target carries, or nullopt for any other name.
-std::optional<pid_t> temp_owner(const std::string& name, const std::filesystem::path& target) {
-  const std::string prefix = temp_prefix(target);
-  if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kTempSuffix))
-    return std::nullopt;
-  const std::string_view middle(name.data() + prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
-  const auto dot = middle.find('.');
-  const auto digits = [](std::string_view part) {
-    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  if (dot == std::string_view::npos || !digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1)))
-    return std::nullopt;
-  pid_t pid = 0;
-  const auto [end, ec] = std::from_chars(middle.data(), middle.data() + dot, pid);
-  if (ec != std::errc() || pid <= 0) return std::nullopt;
-  return pid;
+  return ktx37::next_temp_name(target, static_cast<ProcessId>(::getpid()));
 }
 
 // Removes the temporaries of the target that saves cut short left behind: those of processes that
 // no longer run. A save under way in another process keeps its file.
 void remove_stale_temporaries(const std::filesystem::path& target) {
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(folder_of(target), ec);
-       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    const auto owner = temp_owner(it->path().filename().string(), target);
-    if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
-  }
+  ktx37::remove_stale_temporaries(target, [](ProcessId pid) {
+    return pid <= static_cast<ProcessId>(std::numeric_limits<pid_t>::max()) &&
+           ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  });
 }
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {

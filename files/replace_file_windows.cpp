@@ -3,10 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include "files/temp_names.h"
 
 namespace ktx37::platform {
 
@@ -30,20 +31,22 @@ class Handle {
   HANDLE handle_;
 };
 
-std::filesystem::path folder_of(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+// True when no process runs under the id: the id is unknown or its process has exited.
+bool process_ended(ProcessId pid) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
 }
 
-// A new file .NAME.PID.N.tmp beside the target NAME, open for writing and shared with no one,
-// with its path; nullopt with the reason in `error` when the folder takes no new file.
+// A new temporary file beside the target, open for writing and shared with no one, with its
+// path; nullopt with the reason in `error` when the folder takes no new file.
 std::optional<std::pair<Handle, std::filesystem::path>> create_beside(const std::filesystem::path& target,
                                                                       std::string& error) {
-  static std::atomic<unsigned> counter{0};
   const std::filesystem::path dir = folder_of(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path path = dir / ("." + target.filename().string() + "." +
-                                        std::to_string(GetCurrentProcessId()) + "." +
-                                        std::to_string(counter++) + ".tmp");
+    std::filesystem::path path = next_temp_name(target, GetCurrentProcessId());
     Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.valid()) return std::make_pair(std::move(file), std::move(path));
     const DWORD reason = GetLastError();
@@ -100,6 +103,7 @@ std::string replace_file(const std::filesystem::path& target, std::span<const st
   // the folder gives a new file; a read-only target is refused by the system.
   if (!MoveFileExW(temp_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return fail("cannot replace");
+  remove_stale_temporaries(target, process_ended);
   return "";
 }
 

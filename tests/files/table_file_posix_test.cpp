@@ -162,22 +162,3 @@ TEST_F(TableFileDir, InterruptedSaveLeavesNoLitter) {
   EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
   EXPECT_EQ(slurp(p), before);
 }
-
-// Temporaries that an interrupted save left are removed by the next save of the same file; those
-// of a save still under way, of other files, and other names stay.
-TEST_F(TableFileDir, SaveRemovesStaleTemporariesOfItsFile) {
-  const pid_t gone = ::fork();
-  if (gone == 0) ::_exit(0);
-  ::waitpid(gone, nullptr, 0);
-  const std::string dead = std::to_string(gone);
-  const std::string live = std::to_string(::getpid());
-  const std::vector<std::pair<std::string, bool>> names = {
-      {".a.tbl." + dead + ".0.tmp", false},  {".a.tbl." + dead + ".17.tmp", false},
-      {".a.tbl." + live + ".3.tmp", true},   {".b.tbl." + dead + ".0.tmp", true},
-      {".a.tbl." + dead + ".x.tmp", true},   {".a.tbl.tmp", true},
-      {"a.tbl." + dead + ".0.tmp", true},    {".a.tbl." + dead + ".0.tmp.keep", true},
-  };
-  for (const auto& [name, stays] : names) std::ofstream(dir_ / name) << "x";
-  ASSERT_EQ(write_table_file(dir_ / "a.tbl", start_tbl(), 3, 1), "");
-  for (const auto& [name, stays] : names) EXPECT_EQ(fs::exists(dir_ / name), stays) << name;
-}

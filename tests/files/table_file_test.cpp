@@ -6,6 +6,7 @@
 
 #include "files/table_file.h"
 #include "table/start_table.h"
+#include "tests/files/process_ids.h"
 #include "tests/files/table_file_dir.h"
 
 using namespace ktx37;
@@ -132,4 +133,22 @@ TEST_F(TableFileDir, WriteIntoAMissingFolderFails) {
   std::ofstream(dir_ / "plain") << "x";
   EXPECT_NE(write_table_file(dir_ / "plain" / "a.tbl", start_tbl(), 3, 1), "");  // parent is a file
   EXPECT_NE(write_table_file(dir_, start_tbl(), 3, 1), "");                      // target is a folder
+}
+
+// Temporaries that an interrupted save left are removed by the next save of the same file; those
+// of a save still under way, of other files, and other names stay.
+TEST_F(TableFileDir, SaveRemovesStaleTemporariesOfItsFile) {
+  const ProcessId gone = finished_process_id();
+  ASSERT_NE(gone, 0u);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(this_process_id());
+  const std::vector<std::pair<std::string, bool>> names = {
+      {".a.tbl." + dead + ".0.tmp", false},  {".a.tbl." + dead + ".17.tmp", false},
+      {".a.tbl." + live + ".3.tmp", true},   {".b.tbl." + dead + ".0.tmp", true},
+      {".a.tbl." + dead + ".x.tmp", true},   {".a.tbl.tmp", true},
+      {"a.tbl." + dead + ".0.tmp", true},    {".a.tbl." + dead + ".0.tmp.keep", true},
+  };
+  for (const auto& [name, stays] : names) std::ofstream(dir_ / name) << "x";
+  ASSERT_EQ(write_table_file(dir_ / "a.tbl", start_tbl(), 3, 1), "");
+  for (const auto& [name, stays] : names) EXPECT_EQ(fs::exists(dir_ / name), stays) << name;
 }

@@ -2,6 +2,8 @@
 // each timed against the protocol's floor: its fixed waits and the bytes on the line at 9600
 // baud, overlapped where the protocol overlaps them (a read's 3 ms waits run while the reply
 // is on the line; a write's acknowledgement wait begins after its 3 ms waits).
+// The series presses of the programming dialog follow, without and with a copy of each pager
+// kept first: without it a press is exactly a write.
 // Targets: wall time within 5% of the floor, CPU time under 5% of the wall time.
 #include <QCoreApplication>
 
@@ -12,8 +14,14 @@
 #include <functional>
 #include <sys/resource.h>
 
+#include <QTemporaryDir>
+
 #include "link/board_link.h"
+#include "link/program_session.h"
 #include "link/qt/qt_link_kit.h"
+#include "pager/capcode.h"
+#include "production/local_time.h"
+#include "production/pager_copies.h"
 #include "sim/pty_board.h"
 
 namespace {
@@ -21,8 +29,12 @@ namespace {
 using namespace ktx37;
 using Ms = std::chrono::duration<double, std::milli>;
 
-class SilentView : public RunView, public Messenger {
+class SilentView : public ProgramView, public Messenger {
  public:
+  void show_capcode_labels(bool, bool) override {}
+  void set_capcode_labels(const std::string&, const std::string&) override {}
+  void show_series_buttons() override {}
+  void enable_series_buttons(bool) override {}
   void set_status(const std::string&) override {}
   void set_progress_max(int) override {}
   void set_progress_value(int) override {}
@@ -34,6 +46,23 @@ class SilentView : public RunView, public Messenger {
 };
 
 constexpr int kLastAddress = kTableSize - 1;
+
+// Series writing with "1st Capcode Auto Increase" and step 8.
+class SeriesHost : public PagerHost {
+ public:
+  explicit SeriesHost(const Table& tbl) : table_(tbl) {}
+  Table& working_table() override { return table_; }
+  bool write_mode() const override { return true; }
+  bool auto_inc1() const override { return true; }
+  bool auto_inc2() const override { return false; }
+  int add_val() const override { return 8; }
+  std::string capcode_text(int slot) const override { return ktx37::capcode_text(read_capcode(table_, slot)); }
+  void set_capcode_text(int, const std::string&) override {}
+  void take_read_table(const Table&) override {}
+
+ private:
+  Table table_;
+};
 
 Ms line(int bytes) { return kLineByteTime * bytes; }
 Ms fixed(Micros d) { return std::chrono::duration_cast<Ms>(d); }
@@ -94,6 +123,15 @@ int main(int argc, char* argv[]) {
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
   Table scratch{};
 
+  Table series_table = pager;
+  put_capcode(series_table, 0, 1000);
+  SeriesHost host(series_table);
+  ProgramSession plain(link, host, view);
+  ProgramSession kept(link, host, view);
+  QTemporaryDir copies_dir;
+  PagerCopies copies(copies_dir.path().toStdString(), [] { return LocalTime{}; }, view);
+  kept.set_hooks(&copies, nullptr);
+
   struct Run {
     const char* name;
     Ms floor;
@@ -104,9 +142,11 @@ int main(int argc, char* argv[]) {
       {"read", read_floor(), [&] { return link.eep_readall(scratch, 0, kLastAddress); }},
       {"write", write_floor(), [&] { return link.tbl_writeall(pager, 0, kLastAddress); }},
       {"verify", verify_floor(), [&] { return link.verify(pager); }},
+      {"series", write_floor(), [&] { return plain.series_write(); }},
+      {"series+copy", read_floor() + write_floor(), [&] { return kept.series_write(); }},
   };
 
-  std::printf("%-7s %10s %10s %8s %11s %8s %13s\n", "run", "floor ms", "wall ms", "wall/fl", "cpu ms", "cpu/wall",
+  std::printf("%-11s %10s %10s %8s %11s %8s %13s\n", "run", "floor ms", "wall ms", "wall/fl", "cpu ms", "cpu/wall",
               "cpu+sim ms");
   bool all_ok = true;
   for (const Run& run : runs) {
@@ -119,7 +159,7 @@ int main(int argc, char* argv[]) {
       total.ok = total.ok && s.ok;
     }
     const double n = rounds;
-    std::printf("%-7s %10.1f %10.1f %8.3f %11.2f %7.2f%% %13.2f%s\n", run.name, run.floor.count(),
+    std::printf("%-11s %10.1f %10.1f %8.3f %11.2f %7.2f%% %13.2f%s\n", run.name, run.floor.count(),
                 total.wall.count() / n, total.wall.count() / n / run.floor.count(), total.cpu.count() / n,
                 100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n,
                 total.ok ? "" : "  FAILED");

@@ -6,10 +6,8 @@
 
 #include <QCommandLineParser>
 
-#include <cstdio>
-#include <unistd.h>
-
 #include "cli/console.h"
+#include "cli/console_run.h"
 #include "cli/subcommand.h"
 #include "cli/table_diff.h"
 #include "files/qt/local_path.h"
@@ -19,87 +17,11 @@
 #include "link/program_session.h"
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_kit.h"
-#include "pager/capcode.h"
 #include "table/start_table.h"
 
 namespace {
 
 using namespace ktx37;
-
-// The dialog on a terminal: every status and message on a line of its own, the progress as a
-// bar redrawn in place when stderr is a terminal. The runs ask nothing; were they to, the
-// question is printed and answered OK.
-class ConsoleView : public ProgramView, public Messenger {
- public:
-  ConsoleView() : bar_(isatty(fileno(stderr)) != 0) {}
-  ~ConsoleView() override { end_bar(); }
-
-  void set_status(const std::string& text) override { line(text); }
-  void set_progress_max(int max) override { max_ = max; }
-  void set_progress_value(int value) override {
-    if (!bar_ || max_ <= 0 || value <= 0) return;
-    const int width = 32;
-    const int filled = std::min(width, value * width / max_);
-    std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                 std::string(static_cast<std::size_t>(width - filled), '.').c_str(), std::min(100, value * 100 / max_));
-    std::fflush(stderr);
-    drawn_ = true;
-  }
-  void set_progress_colour(ProgressColour) override {}
-  void tell(const std::string& text, MsgIcon, const std::string& details) override {
-    line(text);
-    if (!details.empty()) line(details);
-    details_told_ = details_told_ || !details.empty();
-  }
-  bool ask_ok_cancel(const std::string& text, MsgIcon) override {
-    line(text);
-    return true;
-  }
-  bool ask_yes_no(const std::string& text, MsgIcon) override {
-    line(text);
-    return true;
-  }
-  void show_capcode_labels(bool, bool) override {}
-  void set_capcode_labels(const std::string&, const std::string&) override {}
-  void show_series_buttons() override {}
-  void enable_series_buttons(bool) override {}
-
-  // True once a message came with details (e.g. the ports that the probe tried).
-  bool details_told() const { return details_told_; }
-  // A line of its own on stderr, after the progress bar if one is drawn.
-  void line(const std::string& text) {
-    end_bar();
-    print_message(QString::fromStdString(text));
-  }
-
- private:
-  void end_bar() {
-    if (drawn_) std::fputc('\n', stderr);
-    drawn_ = false;
-  }
-
-  bool bar_;
-  bool details_told_ = false;
-  bool drawn_ = false;
-  int max_ = 256;
-};
-
-// The main window's part: the table of a file (or the one read), Write Mode, no increase.
-class ConsoleHost : public PagerHost {
- public:
-  explicit ConsoleHost(const Table& tbl) : table_(tbl) {}
-  Table& working_table() override { return table_; }
-  bool write_mode() const override { return true; }
-  bool auto_inc1() const override { return false; }
-  bool auto_inc2() const override { return false; }
-  int add_val() const override { return 8; }
-  std::string capcode_text(int slot) const override { return ktx37::capcode_text(read_capcode(table_, slot)); }
-  void set_capcode_text(int, const std::string&) override {}
-  void take_read_table(const Table& tbl) override { table_ = tbl; }
-
- private:
-  Table table_;
-};
 
 struct Command {
   const char* name;
@@ -111,10 +33,12 @@ struct Command {
 constexpr Command kCommands[] = {
     {"probe", "probe [--port PATH] [--verbose]", "Finds the programming board on the serial ports and prints its device.",
      false},
-    {"read", "read [--port PATH] [--verbose] [--force] FILE", "Reads the pager on the board into a table file.", true},
-    {"write", "write [--port PATH] [--verbose] FILE", "Writes a table file into the pager on the board, then verifies it.",
-     true},
-    {"verify", "verify [--port PATH] [--verbose] FILE", "Compares the pager on the board with a table file.", true},
+    {"read", "read [--port PATH] [--verbose] [--force] [--no-record] FILE",
+     "Reads the pager on the board into a table file.", true},
+    {"write", "write [--port PATH] [--verbose] [--backup DIR] [--no-record] FILE",
+     "Writes a table file into the pager on the board, then verifies it.", true},
+    {"verify", "verify [--port PATH] [--verbose] [--no-record] FILE",
+     "Compares the pager on the board with a table file.", true},
     {"ports", "ports [--probe]",
      "Lists the serial ports in the order that the board is searched: device, description, USB vendor:product and "
      "serial number.",
@@ -164,6 +88,10 @@ int run_board_command(const QStringList& args) {
     parser.addOptions({help, port, verbose});
   }
   if (name == "read") parser.addOption(force);
+  const ProductionOptions production;
+  const bool runs_pager = name == "read" || name == "write" || name == "verify";
+  if (runs_pager) parser.addOption(production.no_record);
+  if (name == "write") parser.addOption(production.backup);
   QString file;
   if (const auto status = parse_subcommand(parser, args, command->synopsis, help, command->takes_file, file))
     return *status;
@@ -184,7 +112,9 @@ int run_board_command(const QStringList& args) {
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(table);
-  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
+  std::optional<ConsoleProduction> extras;
+  if (runs_pager) extras.emplace(parser, production, view, [&] { return kit.port->device(); });
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras ? extras->messenger() : view);
 
   // With --verbose the ports tried are told even when the board answers.
   const auto tell_ports = [&] {
@@ -198,6 +128,7 @@ int run_board_command(const QStringList& args) {
   }
 
   ProgramSession session(link, host, view);
+  extras->attach(session);
   const PagerMode mode = name == "read" ? PagerMode::Read : name == "write" ? PagerMode::Write : PagerMode::Verify;
   const RunOutcome outcome = session.start(mode);
   tell_ports();

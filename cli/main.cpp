@@ -8,7 +8,9 @@
 #include "cli/console.h"
 #include "cli/edit_commands.h"
 #include "cli/file_commands.h"
+#include "cli/series_command.h"
 #include "files/qt/local_path.h"
+#include "production/qt/user_files.h"
 #include "version.h"
 
 namespace {
@@ -26,6 +28,8 @@ const char* const kUsage =
     "  write                write a pager through the board\n"
     "  verify               compare a pager with a table\n"
     "  ports [--probe]      list the serial ports in the order that the board is searched\n"
+    "  series FILE          write one pager after another, increasing the capcodes in FILE\n"
+    "  record               print the path of the programming record\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
@@ -67,6 +71,11 @@ int main(int argc, char* argv[]) {
   if (command == "probe" || command == "read" || command == "write" || command == "verify")
     return run_board_command(args);
   if (command == "ports") return run_board_command(args);
+  if (command == "series") return run_series_command(args);
+  if (command == "record") {
+    ktx37::print_out(ktx37::record_file_name() + '\n');
+    return ktx37::kExitOk;
+  }
 
   ktx37::print_error("unknown command '" + command + "' (see 'ktx37ctl --help')");
   return ktx37::kExitUsage;

@@ -32,12 +32,6 @@ QString printable(QString text) {
 std::optional<int> music_item(const Table& t, const Field& f) {
   return music_item_for_code(f.control.index, t[f.addr]);
 }
-
-// The frequency in whole hertz: the frequency box counts in 10 Hz.
-QJsonValue frequency_hz(const TableView& v) {
-  if (!v.pll.decodable) return QJsonValue::Null;
-  return static_cast<qint64>(round_even(QString::fromStdString(v.pll.freq_text).toDouble() * 10.0));
-}
 }  // namespace
 
 QJsonValue field_json(const TableView& v, const Field& f) {
@@ -116,7 +110,8 @@ QJsonObject view_json(const TableView& v) {
   for (const Field& f : kFields) root = with_value(root, latin1(f.key).split('.'), 0, field_json(v, f));
   QJsonObject o = root.toObject();
   o["format"] = kShowJsonFormat;
-  o["frequency_hz"] = frequency_hz(v);
+  const auto hz = frequency_hz(v.pll);
+  o[kFrequencyHzKey] = hz ? QJsonValue(static_cast<qint64>(*hz)) : QJsonValue(QJsonValue::Null);
 
   QJsonArray warnings;
   for (const auto& w : v.warnings) warnings.append(QString::fromStdString(w));

@@ -6,6 +6,7 @@
 #include "link/board_link.h"
 #include "link/pager_host.h"
 #include "link/pager_mode.h"
+#include "link/run_hooks.h"
 #include "link/run_view.h"
 
 namespace ktx37 {
@@ -43,15 +44,28 @@ class ProgramSession {
   // A run is in progress: the dialog must not close now.
   bool busy() const { return busy_; }
 
+  // Production programming, both optional: with a keeper, every write first reads the pager
+  // and has the keeper keep what it held; the observer hears of every command and series press.
+  void set_hooks(PagerCopyKeeper* keeper, RunObserver* observer) {
+    keeper_ = keeper;
+    observer_ = observer;
+  }
+
  private:
   bool read_pager();
   bool write_pager();
+  // Reads the pager and keeps a copy when a keeper is set; false when the write must not start.
+  bool keep_copy();
+  void report(RunKind kind, bool ok, const std::optional<Table>& table);
 
   BoardLink& link_;
   PagerHost& host_;
   ProgramView& view_;
   Messenger& messenger_;
   bool busy_ = false;
+  PagerCopyKeeper* keeper_ = nullptr;
+  RunObserver* observer_ = nullptr;
+  std::optional<Table> last_read_;
 };
 
 }  // namespace ktx37

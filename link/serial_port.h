@@ -41,6 +41,8 @@ class SerialPort {
 
   virtual void select(int number) = 0;  // 1 to kPortCount
   virtual int selected() const = 0;
+  // The system's name of the selected port ("/dev/ttyUSB0", "COM3"); empty when unknown.
+  virtual std::string device() const { return {}; }
   virtual PortOpen open() = 0;
   virtual bool is_open() const = 0;
   virtual void close() = 0;

@@ -144,6 +144,14 @@ PllView read_pll(const Table& tbl, FreqState& state, bool tbl_loaded) {
   return view;
 }
 
+std::optional<std::int64_t> frequency_hz(const PllView& view) {
+  if (!view.decodable) return std::nullopt;
+  double freq = 0;
+  const char* end = view.freq_text.data() + view.freq_text.size();
+  if (std::from_chars(view.freq_text.data(), end, freq).ec != std::errc()) return std::nullopt;
+  return round_even(freq * 10.0);
+}
+
 std::string format_number(double value) {
   if (!std::isfinite(value)) return "";
   value += 0.0;  // no "-0"

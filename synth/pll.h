@@ -3,6 +3,7 @@
 // decoding of the table back into the frequency, the channel step and the PLL labels.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "synth/freq_state.h"
@@ -31,6 +32,11 @@ struct PllView {
   std::string mutl_label;     // lblMUTL: mutl in decimal
   std::string channel_label;  // lblCHANNEL: step + "KHz", e.g. "1.25KHz"; "?KHz" when not decodable
 };
+
+// The frequency in whole hertz (the frequency box counts in 10 Hz); nullopt when not decodable.
+std::optional<std::int64_t> frequency_hz(const PllView& view);
+// Its name where ktx37ctl and the programming record write it.
+inline constexpr const char* kFrequencyHzKey = "frequency_hz";
 
 // Pure decoding under a band and mutl.
 PllView decode_pll(const Table& tbl, int band, std::uint8_t mutl);

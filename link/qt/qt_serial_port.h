@@ -30,7 +30,7 @@ class QtSerialPort : public SerialPort {
   PortDetails details(int number) const override;
 
   // The device of the selected port number; empty when it has none.
-  std::string device() const;
+  std::string device() const override;
   // Waits at most `max_wait` for bytes to arrive or the port to fail, and not at all when
   // bytes arrived since waiting() last counted them; a closed port just sleeps that long.
   void wait_for_data(std::chrono::microseconds max_wait);

@@ -1,0 +1,72 @@
+#include "cli/console_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+#include "cli/console.h"
+#include "files/qt/local_path.h"
+#include "pager/capcode.h"
+#include "production/qt/qt_local_time.h"
+#include "production/qt/user_files.h"
+
+namespace ktx37 {
+
+ConsoleView::ConsoleView() : bar_(isatty(fileno(stderr)) != 0) {}
+ConsoleView::~ConsoleView() { end_bar(); }
+
+void ConsoleView::set_progress_value(int value) {
+  if (!bar_ || max_ <= 0 || value <= 0) return;
+  const int width = 32;
+  const int filled = std::min(width, value * width / max_);
+  std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+               std::string(static_cast<std::size_t>(width - filled), '.').c_str(), std::min(100, value * 100 / max_));
+  std::fflush(stderr);
+  drawn_ = true;
+}
+
+void ConsoleView::tell(const std::string& text, MsgIcon, const std::string& details) {
+  line(text);
+  if (!details.empty()) line(details);
+  details_told_ = details_told_ || !details.empty();
+}
+
+bool ConsoleView::ask_ok_cancel(const std::string& text, MsgIcon) {
+  line(text);
+  return true;
+}
+
+bool ConsoleView::ask_yes_no(const std::string& text, MsgIcon) {
+  line(text);
+  return true;
+}
+
+void ConsoleView::end_bar() {
+  if (drawn_) std::fputc('\n', stderr);
+  drawn_ = false;
+}
+
+void ConsoleView::line(const std::string& text) {
+  end_bar();
+  print_message(QString::fromStdString(text));
+}
+
+std::string ConsoleHost::capcode_text(int slot) const { return ktx37::capcode_text(read_capcode(table_, slot)); }
+
+ConsoleProduction::ConsoleProduction(const QCommandLineParser& parser, const ProductionOptions& options,
+                                     Messenger& view, std::function<std::string()> port)
+    : trail_(view) {
+  if (parser.isSet(options.backup))
+    copies_ = std::make_unique<PagerCopies>(local_path(parser.value(options.backup)), local_time_now, trail_);
+  if (!parser.isSet(options.no_record)) {
+    record_ = std::make_unique<ProgrammingRecord>(record_file(), view);
+    recorder_ = std::make_unique<RunRecorder>(*record_, trail_, "ktx37ctl", std::move(port), local_time_now,
+                                              copies_.get());
+  }
+}
+
+ConsoleProduction::~ConsoleProduction() = default;
+
+void ConsoleProduction::attach(ProgramSession& session) { session.set_hooks(copies_.get(), recorder_.get()); }
+
+}  // namespace ktx37

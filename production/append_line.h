@@ -1,0 +1,15 @@
+#pragma once
+// The system's part of adding a line to the programming record, one source file per system.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ktx37::platform {
+
+// Appends `line` to `file` in one write at the file's end (several programs may add lines to
+// the same record). A file that is new or empty gets `header` first, in the same write. The
+// folder is made when missing. Returns an empty string on success, else the reason.
+std::string append_line(const std::filesystem::path& file, std::string_view header, std::string_view line);
+
+}  // namespace ktx37::platform

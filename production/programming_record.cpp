@@ -1,0 +1,19 @@
+#include "production/programming_record.h"
+
+#include "production/append_line.h"
+
+namespace ktx37 {
+
+bool ProgrammingRecord::add(const RecordEntry& entry) {
+  const std::string error = platform::append_line(file_, record_header(), record_line(entry));
+  if (error.empty()) return true;
+  if (!told_) {
+    told_ = true;
+    messenger_.tell("The programming record " + file_.string() + " cannot be written: " + error +
+                        ". Programming goes on without it.",
+                    MsgIcon::Exclamation);
+  }
+  return false;
+}
+
+}  // namespace ktx37

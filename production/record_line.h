@@ -1,0 +1,34 @@
+#pragma once
+// One line of the programming record: when, which program did what on which port, how it
+// ended, and what the pager was given (capcodes with their enables, frequency, band, baud),
+// with the copy kept before a write.
+
+#include <optional>
+#include <string>
+
+#include "production/local_time.h"
+#include "table/table.h"
+
+namespace ktx37 {
+
+// The record's file in the per-user data folder.
+inline constexpr const char* kRecordFileName = "programming-record.csv";
+// What a run that succeeded records as its outcome.
+inline constexpr const char* kOutcomeOk = "OK";
+
+struct RecordEntry {
+  LocalTime time;
+  std::string program;  // "ktx37prog", "ktx37ctl"
+  std::string command;  // "read", "write", "verify", "series"
+  std::string port;     // the board's device; empty when no board answered
+  std::string outcome;  // kOutcomeOk, or the message the operator saw
+  std::optional<Table> table;  // read, written or compared; nullopt when nothing was read
+  std::string backup;   // the copy kept before the write, if any
+};
+
+// The header line and an entry's line, each a CSV line ended by CR LF. Band, mutl and the
+// frequency are those that detect_band gives for the table (empty when it gives none).
+std::string record_header();
+std::string record_line(const RecordEntry& entry);
+
+}  // namespace ktx37

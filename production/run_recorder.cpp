@@ -1,0 +1,28 @@
+#include "production/run_recorder.h"
+
+namespace ktx37 {
+
+const char* record_command(RunKind kind) {
+  switch (kind) {
+    case RunKind::Read: return "read";
+    case RunKind::Write: return "write";
+    case RunKind::Verify: return "verify";
+    case RunKind::SeriesPress: return "series";
+  }
+  return "";
+}
+
+void RunRecorder::run_finished(const RunSummary& summary) {
+  RecordEntry entry;
+  entry.time = now_();
+  entry.program = program_;
+  entry.command = record_command(summary.kind);
+  if (summary.board_found) entry.port = port_();
+  const std::string told = trail_.take_last();
+  entry.outcome = summary.ok ? kOutcomeOk : told;
+  entry.table = summary.table;
+  if (copies_) entry.backup = copies_->take_last_file();
+  record_.add(entry);
+}
+
+}  // namespace ktx37

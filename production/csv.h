@@ -16,4 +16,7 @@ std::string csv_field(std::string_view value);
 // The fields joined by commas, ended by CR LF.
 std::string csv_line(const std::vector<std::string>& fields);
 
+// The lines of a CSV text, each split into its fields, quotes undone; blank lines are skipped.
+std::vector<std::vector<std::string>> csv_rows(std::string_view text);
+
 }  // namespace ktx37

@@ -23,6 +23,7 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -61,6 +62,12 @@ class Form1 : public QMainWindow, public PagerHost {
   void save_table_as();              // File > Save As... (Ctrl+A)
   void pager_command(PagerMode mode);  // Pager > Read (F3), Write (F4), Verify (F9)
   void show_about();                 // Help > About
+  void show_programming_record();    // Pager > Programming Record...
+
+  // Pager > "Keep A Copy Before Write" is ticked: every write first keeps a copy of the pager.
+  bool keep_copy_before_write() const;
+  // How "Open Folder" of the programming record shows a folder (the file manager unless set).
+  void set_folder_opener(std::function<void(const QString&)> opener) { folder_opener_ = std::move(opener); }
 
   // Form1's Resize: lays every control out for a client area of client_px pixels.
   void resize_controls(QSize client_px);
@@ -91,6 +98,8 @@ class Form1 : public QMainWindow, public PagerHost {
   void build_shell();
   void build_menus();
   void set_write_mode_controls(bool write);
+  // form1_production.cpp: the Pager menu's production items.
+  void build_production_items(QMenu* pager);
   void show_page(bool music);
   bool is_menu_shortcut(const QKeyEvent* key) const;
   // Lets pending events run once; true when the frequency box has just refused its entry, which
@@ -155,6 +164,8 @@ class Form1 : public QMainWindow, public PagerHost {
   std::vector<QAction*> menu_actions_;
   std::function<void()> board_probe_;
   std::function<void(PagerMode)> pager_runner_;
+  QAction* keep_copy_ = nullptr;
+  std::function<void(const QString&)> folder_opener_;
 };
 
 }  // namespace ktx37

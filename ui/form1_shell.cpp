@@ -105,6 +105,7 @@ void Form1::build_menus() {
   add(pager, "mnuRead", "Read", QKeySequence(Qt::Key_F3), [this] { pager_command(PagerMode::Read); });
   add(pager, "mnuWrite", "Write", QKeySequence(Qt::Key_F4), [this] { pager_command(PagerMode::Write); });
   add(pager, "mnuVerify", "Verify", QKeySequence(Qt::Key_F9), [this] { pager_command(PagerMode::Verify); });
+  build_production_items(pager);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "ui/form1.h"
+#include "production/qt/user_files.h"
 #include "ui/form2/pager_command.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_messenger.h"
@@ -16,7 +17,10 @@ int main(int argc, char* argv[]) {
   messenger.set_parent(&form);
   chooser.set_parent(&form);
   form.set_board_probe([&] { ktx37::probe_board_at_startup(&form, messenger); });
-  form.set_pager_runner([&](ktx37::PagerMode mode) { ktx37::run_pager_command(&form, mode, form, messenger); });
+  ktx37::ProgrammingRecord record(ktx37::record_file(), messenger);
+  form.set_pager_runner([&](ktx37::PagerMode mode) {
+    ktx37::run_pager_command(&form, mode, form, messenger, record, form.keep_copy_before_write());
+  });
   form.load(QCoreApplication::applicationDirPath());
   // Centred when restored, maximised at start.
   if (const QScreen* screen = form.screen()) {

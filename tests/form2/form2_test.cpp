@@ -16,6 +16,10 @@
 #include "tests/link/fake_link.h"
 #include "ui/form2/form2.h"
 #include "ui/form2/pager_command.h"
+#include "production/qt/user_files.h"
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 
 using namespace ktx37;
 using namespace ktx37::test;
@@ -45,7 +49,11 @@ struct FakeBoardSide {
     return [this] {
       auto clock = std::make_unique<FakeClock>();
       auto port = std::make_unique<FakePort>(*clock);
-      if (present) port->attach(1, board_line(board));
+      if (present) {
+        FakeLine line = board_line(board);
+        line.hangup_after = hangup_after;
+        port->attach(1, std::move(line));
+      }
       auto pump = std::make_unique<FakePump>(*clock, *port);
       pump->on_events = [this] {
         if (on_events) on_events();
@@ -56,6 +64,7 @@ struct FakeBoardSide {
 
   std::shared_ptr<SimBoard> board;
   bool present = true;
+  int hangup_after = -1;
   std::function<void()> on_events;
 };
 
@@ -82,6 +91,8 @@ class Form2Test : public QObject {
   void closingIsRefusedWhileARunIsInProgress();
   void startupProbeWithoutBoardOnlyWarns();
   void verifyOverAPseudoTerminal();
+  void keepACopyReadsThePagerFirstAndTheRecordNamesIt();
+  void aFailedCopyReadWritesNothing();
 };
 
 void Form2Test::designState() {
@@ -231,6 +242,73 @@ void Form2Test::verifyOverAPseudoTerminal() {
   const std::string device = board.device();
   run_pager_command(nullptr, PagerMode::Verify, host, messenger, [device] { return make_qt_link_kit({device}); });
   QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
+}
+
+namespace {
+// The record's lines after its header.
+QStringList record_lines() {
+  QFile file(record_file_name());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  if (!lines.isEmpty()) lines.removeFirst();
+  return lines;
+}
+
+QStringList copies() {
+  return QDir(QString::fromStdString(backups_folder().string())).entryList(QDir::Files, QDir::Name);
+}
+}  // namespace
+
+void Form2Test::keepACopyReadsThePagerFirstAndTheRecordNamesIt() {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  FakeBoardSide side(patterned_table());
+  FakeMessenger messenger;
+  Table wanted = patterned_table();
+  put_capcode(wanted, 0, 4242);
+  FakeHost host(wanted);
+  ProgrammingRecord record(record_file(), messenger);
+  run_pager_command(nullptr, PagerMode::Write, host, messenger, record, true, side.factory());
+
+  QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
+  QVERIFY(side.board->eeprom() == wanted);
+  const QStringList kept = copies();
+  QCOMPARE(kept.size(), 1);
+  const QString copy = QString::fromStdString((backups_folder() / kept[0].toStdString()).string());
+  QFile copy_file(copy);
+  QVERIFY(copy_file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = copy_file.readAll();
+  QCOMPARE(bytes.size(), 258);
+  const Table held = patterned_table();
+  QVERIFY(bytes.left(256) == QByteArray(reinterpret_cast<const char*>(held.data()), 256));
+  const QStringList lines = record_lines();
+  QCOMPARE(lines.size(), 1);
+  QVERIFY2(lines[0].contains(",ktx37prog,write,") && lines[0].contains(",OK,4242,") && lines[0].endsWith(copy),
+           qPrintable(lines[0]));
+
+  // Without the copy: no read before the write, and no copy named.
+  run_pager_command(nullptr, PagerMode::Write, host, messenger, record, false, side.factory());
+  QCOMPARE(copies().size(), 1);
+  QCOMPARE(record_lines().size(), 2);
+  QVERIFY(record_lines()[1].endsWith(","));
+}
+
+void Form2Test::aFailedCopyReadWritesNothing() {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  FakeBoardSide side(patterned_table());
+  side.hangup_after = 1;  // the probe is answered, then the line is gone
+  FakeMessenger messenger;
+  FakeHost host(blank_table());
+  ProgrammingRecord record(record_file(), messenger);
+  run_pager_command(nullptr, PagerMode::Write, host, messenger, record, true, side.factory());
+
+  QCOMPARE(messenger.texts(), QStringList{"Read Error !"});
+  QVERIFY(side.board->eeprom() == patterned_table());
+  QVERIFY(copies().isEmpty());
+  const QStringList lines = record_lines();
+  QCOMPARE(lines.size(), 1);
+  QVERIFY2(lines[0].contains(",write,") && lines[0].contains(",Read Error !,"), qPrintable(lines[0]));
 }
 
 QTEST_MAIN(Form2Test)

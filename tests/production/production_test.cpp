@@ -165,3 +165,12 @@ TEST_F(TempDir, ACopyThatCannotBeKeptIsToldAndRefused) {
   EXPECT_EQ(copies.take_last_file(), "");
   EXPECT_EQ(messages.told.size(), 1u);
 }
+
+TEST(Csv, RowsComeBackAsTheyWereWritten) {
+  const std::vector<std::vector<std::string>> rows = {
+      {"time", "outcome"}, {"2026", "Write Error !, again"}, {"x", "say \"hi\"\nthere"}, {"", ""}};
+  std::string text;
+  for (const auto& row : rows) text += csv_line(row);
+  EXPECT_EQ(csv_rows(text), rows);
+  EXPECT_EQ(csv_rows("a,b\n\nc\n"), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}}));
+}

@@ -102,6 +102,12 @@ void Form2::set_command(PagerMode mode, PagerHost& host) {
   session_ = std::make_unique<ProgramSession>(*link_, host, view());
 }
 
+void Form2::set_hooks(PagerCopyKeeper* keeper, RunObserver* observer) {
+  if (session_) session_->set_hooks(keeper, observer);
+}
+
+std::string Form2::port_device() const { return kit_.port->device(); }
+
 bool Form2::probe_board() {
   probing_ = true;
   const bool found = link_->where_board();

@@ -28,6 +28,10 @@ class Form2 : public QDialog, private ProgramView {
 
   // The command to run when the dialog becomes active.
   void set_command(PagerMode mode, PagerHost& host);
+  // Production programming for the session of set_command (call after it).
+  void set_hooks(PagerCopyKeeper* keeper, RunObserver* observer);
+  // The device of the port that the probe found.
+  std::string port_device() const;
   // The probe of start-up, with the dialog loaded but not shown.
   bool probe_board();
   std::optional<RunOutcome> outcome() const { return outcome_; }

@@ -6,6 +6,7 @@
 #include "link/link_kit.h"
 #include "link/pager_host.h"
 #include "link/pager_mode.h"
+#include "production/programming_record.h"
 #include "table/messenger.h"
 
 namespace ktx37 {
@@ -18,6 +19,12 @@ LinkFactory serial_link_factory();
 // open for series writing. Returns when the dialog has closed.
 void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
                        const LinkFactory& make_link = serial_link_factory());
+
+// The same with production programming: every command and series press adds a line to
+// `record`, and with keep_copy every write first keeps a copy of the pager in the per-user
+// backups folder (a failed read or copy writes nothing).
+void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
+                       ProgrammingRecord& record, bool keep_copy, const LinkFactory& make_link = serial_link_factory());
 
 // Start-up: probes for the board with the dialog loaded but not shown. A missing board gets
 // its warning; the result is only informative.

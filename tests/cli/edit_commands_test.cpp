@@ -9,8 +9,7 @@
 #include "ktx37ctl_run.h"
 #include "synth/pll.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 void write_file(const std::string& path, const Table& t, int band, int mutl) {
@@ -113,3 +112,5 @@ TEST_F(CtlRun, SetAndApplySaveTheirChanges) {
   EXPECT_EQ(o["polarity"].toString(), "Invert");
   EXPECT_FALSE(o["alerts"].toObject()["power_on"].toObject()["beep"].toBool());
 }
+
+}  // namespace ktx37::test

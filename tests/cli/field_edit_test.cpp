@@ -5,7 +5,7 @@
 #include "cli/field_edit.h"
 #include "cli/show_format.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 // The value at a dotted name that show --json prints for the table as set saves it.
@@ -138,3 +138,5 @@ TEST(SetFields, DocumentsFlattenToDottedNamesWithoutTheWarnings) {
   EXPECT_EQ(fields[1].first, "capcodes.2.capcode");
   EXPECT_EQ(fields[1].second, 8);
 }
+
+}  // namespace ktx37::test

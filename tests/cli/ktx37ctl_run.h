@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ktx37::testing {
+namespace ktx37::test {
 
 namespace fs = std::filesystem;
 
@@ -54,4 +54,4 @@ class CtlRun : public ::testing::Test {
   fs::path dir_;
 };
 
-}  // namespace ktx37::testing
+}  // namespace ktx37::test

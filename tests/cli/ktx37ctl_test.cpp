@@ -17,6 +17,8 @@
 #include "cli/table_view.h"
 #include "version.h"
 
+namespace ktx37::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -228,3 +230,5 @@ TEST_F(Ktx37ctl, ReadChecksTheDestinationFirst) {
   }
   EXPECT_EQ(slurp(path("open.tbl")), "x");
 }
+
+}  // namespace ktx37::test

@@ -7,7 +7,7 @@
 #include "pager/capcode.h"
 #include "synth/pll.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 TableFile started_file() {
@@ -100,3 +100,5 @@ TEST(TableDiff, TextHasOneLinePerDifference) {
             "byte 0x0B: 0x00 -> 0x12\n");
   EXPECT_EQ(diff_text(diff_tables(started_file(), started_file())), "");
 }
+
+}  // namespace ktx37::test

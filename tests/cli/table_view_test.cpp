@@ -9,7 +9,7 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 TableFile file_of(const Table& t, std::optional<std::uint8_t> band, std::optional<std::uint8_t> mutl) {
@@ -236,3 +236,5 @@ TEST(ViewJson, AlertRowRulesOfTheOpenAreApplied) {
     EXPECT_EQ(o["warnings"].toArray().size(), static_cast<qsizetype>(c.warnings.size()));
   }
 }
+
+}  // namespace ktx37::test

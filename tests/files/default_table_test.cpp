@@ -7,7 +7,7 @@
 
 #include "files/qt/default_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 // A program folder, a per-user folder and two shipped files, each present or not.
@@ -80,3 +80,5 @@ TEST(DefaultTable, DialogsStartWhereTheUserMayWrite) {
   EXPECT_EQ(dialog_start_dir(root.filePath("gone/a.tbl")),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
+
+}  // namespace ktx37::test

@@ -4,7 +4,7 @@
 
 #include "files/qt/local_path.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 // Every file name comes back byte for byte, whether it is UTF-8 or not.
 TEST(LocalPath, EveryByteStringComesBackUnchanged) {
@@ -32,3 +32,5 @@ TEST(LocalPath, TextFromTheWindowIsUtf8) {
   EXPECT_EQ(local_path(QStringLiteral("caf\u00E9/\u4E2D.tbl")).native(), "caf\xC3\xA9/\xE4\xB8\xAD.tbl");
   EXPECT_EQ(local_text("caf\xC3\xA9"), QStringLiteral("caf\u00E9"));
 }
+
+}  // namespace ktx37::test

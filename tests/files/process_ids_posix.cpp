@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace ktx37 {
+namespace ktx37::test {
 
 ProcessId this_process_id() { return static_cast<ProcessId>(::getpid()); }
 
@@ -14,4 +14,4 @@ ProcessId finished_process_id() {
   return static_cast<ProcessId>(child);
 }
 
-}  // namespace ktx37
+}  // namespace ktx37::test

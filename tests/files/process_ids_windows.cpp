@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ktx37 {
+namespace ktx37::test {
 
 ProcessId this_process_id() { return GetCurrentProcessId(); }
 
@@ -25,4 +25,4 @@ ProcessId finished_process_id() {
   return child.dwProcessId;
 }
 
-}  // namespace ktx37
+}  // namespace ktx37::test

@@ -11,7 +11,8 @@
 #include "table/start_table.h"
 #include "tests/files/table_file_dir.h"
 
-using namespace ktx37;
+namespace ktx37::test {
+
 namespace fs = std::filesystem;
 
 TEST_F(TableFileDir, ATargetHeldOpenKeepsItsBytesAndLeavesNoTemporaryFile) {
@@ -30,3 +31,5 @@ TEST_F(TableFileDir, ATargetHeldOpenKeepsItsBytesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(slurp(p), before);
   EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
 }
+
+}  // namespace ktx37::test

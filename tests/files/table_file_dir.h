@@ -13,7 +13,7 @@
 
 #include "table/table.h"
 
-namespace ktx37 {
+namespace ktx37::test {
 
 // The bytes of a table file of `size` bytes: the table, band and mutl, then 0x77.
 inline std::vector<std::uint8_t> file_bytes(const Table& t, std::size_t size, std::uint8_t band = 3,
@@ -53,4 +53,4 @@ class TableFileDir : public testing::Test {
   std::filesystem::path dir_;
 };
 
-}  // namespace ktx37
+}  // namespace ktx37::test

@@ -18,7 +18,8 @@
 #include "table/start_table.h"
 #include "tests/files/table_file_dir.h"
 
-using namespace ktx37;
+namespace ktx37::test {
+
 namespace fs = std::filesystem;
 
 TEST_F(TableFileDir, FailedWriteKeepsTheOldFile) {
@@ -162,3 +163,5 @@ TEST_F(TableFileDir, InterruptedSaveLeavesNoLitter) {
   EXPECT_EQ(entries(), std::vector<fs::path>{"old.tbl"});
   EXPECT_EQ(slurp(p), before);
 }
+
+}  // namespace ktx37::test

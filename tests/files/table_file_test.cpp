@@ -9,7 +9,8 @@
 #include "tests/files/process_ids.h"
 #include "tests/files/table_file_dir.h"
 
-using namespace ktx37;
+namespace ktx37::test {
+
 namespace fs = std::filesystem;
 
 TEST(TableFileText, MessagesAsTheProgramShowsThem) {
@@ -152,3 +153,5 @@ TEST_F(TableFileDir, SaveRemovesStaleTemporariesOfItsFile) {
   ASSERT_EQ(write_table_file(dir_ / "a.tbl", start_tbl(), 3, 1), "");
   for (const auto& [name, stays] : names) EXPECT_EQ(fs::exists(dir_ / name), stays) << name;
 }
+
+}  // namespace ktx37::test

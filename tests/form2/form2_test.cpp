@@ -21,8 +21,7 @@
 #include <QDir>
 #include <QFile>
 
-using namespace ktx37;
-using namespace ktx37::test;
+namespace ktx37::test {
 
 namespace {
 
@@ -311,5 +310,7 @@ void Form2Test::aFailedCopyReadWritesNothing() {
   QVERIFY2(lines[0].contains(",write,") && lines[0].contains(",Read Error !,"), qPrintable(lines[0]));
 }
 
-QTEST_MAIN(Form2Test)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::Form2Test)
 #include "form2_test.moc"

@@ -5,7 +5,7 @@
 
 #include "link/frames.h"
 
-namespace ktx37 {
+namespace ktx37::test {
 namespace {
 
 const std::string kSignature = "Quillmarsh";
@@ -96,4 +96,4 @@ TEST(Frames, StartsWithFrameComparesOnlyTheExpectedLength) {
 }
 
 }  // namespace
-}  // namespace ktx37
+}  // namespace ktx37::test

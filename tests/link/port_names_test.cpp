@@ -3,7 +3,7 @@
 
 #include "link/port_names.h"
 
-namespace ktx37 {
+namespace ktx37::test {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -69,4 +69,4 @@ TEST(PortNames, WindowsNumbersAreComPorts) {
 }
 
 }  // namespace
-}  // namespace ktx37
+}  // namespace ktx37::test

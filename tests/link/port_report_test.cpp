@@ -14,7 +14,7 @@
 #include "link/device_group.h"
 #endif
 
-namespace ktx37 {
+namespace ktx37::test {
 namespace {
 
 PortTry refused(int number, OpenStatus status) { return {number, ProbeOutcome::NotOpened, {status, ""}}; }
@@ -98,4 +98,4 @@ TEST(PortReport, TheFixNamesAGroupOnlyWhereJoiningItGivesAccess) {
 #endif
 
 }  // namespace
-}  // namespace ktx37
+}  // namespace ktx37::test

@@ -5,7 +5,7 @@
 #include "pager/alerts.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 TEST(MusicTypes, SharedItemsCarryTheirCodes) {
   struct Item { const char* text; int code; };
@@ -130,3 +130,5 @@ TEST(Lengths, StoredValuesShowBackInWholeSeconds) {
     }
   }
 }
+
+}  // namespace ktx37::test

@@ -5,7 +5,7 @@
 #include "pager/capcode.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 TEST(Capcode, StartTableHoldsTheSameCapcodeInEverySlot) {
   for (int slot = 0; slot < 4; ++slot) {
@@ -151,3 +151,5 @@ TEST(Calculator, ApplyTakesOnlyCapcodesInRange) {
   EXPECT_FALSE(apply_result("abc"));
   EXPECT_FALSE(apply_result(""));
 }
+
+}  // namespace ktx37::test

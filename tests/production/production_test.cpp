@@ -14,7 +14,8 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -174,3 +175,5 @@ TEST(Csv, RowsComeBackAsTheyWereWritten) {
   EXPECT_EQ(csv_rows(text), rows);
   EXPECT_EQ(csv_rows("a,b\n\nc\n"), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}}));
 }
+
+}  // namespace ktx37::test

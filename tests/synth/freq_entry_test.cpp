@@ -7,7 +7,7 @@
 #include "table/bands.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 // The window's band state: a band selected, "1.25KHz" and "5KHz" preset as at start-up.
@@ -269,3 +269,5 @@ TEST(Combo1, AutoClearsTheBandMarkAndHidesFlash) {
     EXPECT_EQ(e.state.combo1_index, c.index);
   }
 }
+
+}  // namespace ktx37::test

@@ -9,7 +9,7 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 // One row of the PLL word examples: what SetFreqPLL writes and what decoding gives back.
@@ -278,3 +278,5 @@ TEST(FormatStep, KeepsSinglePrecisionDigits) {
   EXPECT_EQ(format_step(10.0f), "10");
   EXPECT_EQ(format_step(static_cast<float>(20950000.0 / ((0xFFFF - 1) / 16.0 * 8.0) / 1000.0)), "0.6393628");
 }
+
+}  // namespace ktx37::test

@@ -3,7 +3,7 @@
 #include "table/bands.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 TEST(Bands, BoundsComeFromTheListTexts) {
   struct Case { int band; const char* text; std::int32_t low, high; int mutl; };
@@ -40,3 +40,5 @@ TEST(DetectBand, FollowsByte55ThenControlByteThenFirstDigit) {
     }
   }
 }
+
+}  // namespace ktx37::test

@@ -10,7 +10,7 @@
 #include "table/start_table.h"
 #include "table/status_fields.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 // The bound controls of the field map, as the window tags them.
@@ -117,3 +117,5 @@ TEST(StatusFields, BaudCodeZeroShowsNoItem) {
   EXPECT_EQ(get_bits(t, 0x1F, 4, 2), 2);
   EXPECT_EQ(baud_rate(read_baud(t)), 512);
 }
+
+}  // namespace ktx37::test

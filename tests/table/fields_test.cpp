@@ -6,7 +6,7 @@
 
 #include "table/fields.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 TEST(Fields, KeysAreUniqueAndEveryControlKnowsItsField) {
   std::set<std::string_view> keys;
@@ -81,3 +81,5 @@ TEST(Fields, CapcodeAlertRowsFollowTheirScheme) {
   EXPECT_EQ(power_on.flash_box, 1);
   EXPECT_EQ(alert_controls(*find_alert_row("out_of_range")).flash, 1);
 }
+
+}  // namespace ktx37::test

@@ -7,7 +7,7 @@
 #include "table/start_table.h"
 #include "table/table.h"
 
-using namespace ktx37;
+namespace ktx37::test {
 
 namespace {
 Table with(int addr, std::uint8_t value) {
@@ -111,3 +111,5 @@ TEST(Numeric, DigitsBeyondDoubleAreStillNumbers) {
   }
   EXPECT_FALSE(parse_decimal(std::string(400, '9') + "x"));
 }
+
+}  // namespace ktx37::test

@@ -6,8 +6,7 @@
 #include "form_fixture.h"
 #include "table/table.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 bool bit(const Table& t, int addr, int b) { return get_bits(t, addr, b, 1) != 0; }
@@ -324,5 +323,7 @@ class AlertsTest : public QObject {
   }
 };
 
-QTEST_MAIN(AlertsTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::AlertsTest)
 #include "alerts_test.moc"

@@ -8,8 +8,7 @@
 #include "form_fixture.h"
 #include "table/table.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 bool bit(const Table& t, int addr, int b) { return get_bits(t, addr, b, 1) != 0; }
@@ -258,5 +257,7 @@ class BandFreqTest : public QObject {
   }
 };
 
-QTEST_MAIN(BandFreqTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::BandFreqTest)
 #include "band_freq_test.moc"

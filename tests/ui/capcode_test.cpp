@@ -10,8 +10,7 @@
 #include "pager/capcode.h"
 #include "ui/calc_dialog.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 const QString kRange = QStringLiteral("Please insert a number between 9 to 2097151");
@@ -291,5 +290,7 @@ class CapcodeTest : public QObject {
   }
 };
 
-QTEST_MAIN(CapcodeTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::CapcodeTest)
 #include "capcode_test.moc"

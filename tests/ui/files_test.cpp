@@ -12,8 +12,7 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 const QString kCaption = QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88");
@@ -239,5 +238,7 @@ class FilesTest : public QObject {
   }
 };
 
-QTEST_MAIN(FilesTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::FilesTest)
 #include "files_test.moc"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-namespace ktx37::testing {
+namespace ktx37::test {
 
 QStringList ScriptedMessenger::texts() const {
   QStringList out;
@@ -93,4 +93,4 @@ std::vector<std::uint8_t> file_bytes(const Table& tbl, int band, int mutl) {
   return bytes;
 }
 
-}  // namespace ktx37::testing
+}  // namespace ktx37::test

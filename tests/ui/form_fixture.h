@@ -19,7 +19,7 @@
 #include "ui/form1.h"
 #include "table/messenger.h"
 
-namespace ktx37::testing {
+namespace ktx37::test {
 
 struct Said {
   enum Kind { Tell, OkCancel, YesNo };
@@ -112,4 +112,4 @@ std::vector<std::uint8_t> read_bytes(const QString& path);
 // A 258-byte file: the table, its band and mutl.
 std::vector<std::uint8_t> file_bytes(const Table& tbl, int band, int mutl);
 
-}  // namespace ktx37::testing
+}  // namespace ktx37::test

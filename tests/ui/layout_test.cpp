@@ -7,8 +7,7 @@
 #include "ui/background.h"
 #include "ui/proportional_layout.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 struct Snapshot {
@@ -159,5 +158,7 @@ class LayoutTest : public QObject {
   }
 };
 
-QTEST_MAIN(LayoutTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::LayoutTest)
 #include "layout_test.moc"

@@ -15,8 +15,7 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 namespace {
 // How light the middle of a radio button's indicator is drawn (0 black to 255 white).
@@ -215,5 +214,7 @@ class ModesTest : public QObject {
   }
 };
 
-QTEST_MAIN(ModesTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::ModesTest)
 #include "modes_test.moc"

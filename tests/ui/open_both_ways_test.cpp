@@ -8,10 +8,9 @@
 #include "synth/pll.h"
 #include "table/fields.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
-
 Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+
+namespace ktx37::test {
 
 namespace {
 Table started() { return started_window().table; }
@@ -116,5 +115,7 @@ class OpenBothWaysTest : public QObject {
   }
 };
 
-QTEST_MAIN(OpenBothWaysTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::OpenBothWaysTest)
 #include "open_both_ways_test.moc"

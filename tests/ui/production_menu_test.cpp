@@ -15,8 +15,7 @@
 #include "production/qt/user_files.h"
 #include "ui/record_dialog.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 class ProductionMenuTest : public QObject {
   Q_OBJECT
@@ -89,5 +88,7 @@ class ProductionMenuTest : public QObject {
   QTemporaryDir data_;
 };
 
-QTEST_MAIN(ProductionMenuTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::ProductionMenuTest)
 #include "production_menu_test.moc"

@@ -12,8 +12,7 @@
 #include "synth/pll.h"
 #include "table/start_table.h"
 
-using namespace ktx37;
-using namespace ktx37::testing;
+namespace ktx37::test {
 
 class StartupTest : public QObject {
   Q_OBJECT
@@ -241,5 +240,7 @@ class StartupTest : public QObject {
   }
 };
 
-QTEST_MAIN(StartupTest)
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::StartupTest)
 #include "startup_test.moc"

@@ -7,12 +7,12 @@
 // Targets: wall time within 5% of the floor, CPU time under 5% of the wall time.
 #include <QCoreApplication>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <sys/resource.h>
 
 #include <QTemporaryDir>
 
@@ -129,7 +129,8 @@ int main(int argc, char* argv[]) {
   ProgramSession plain(link, host, view);
   ProgramSession kept(link, host, view);
   QTemporaryDir copies_dir;
-  PagerCopies copies(copies_dir.path().toStdString(), [] { return LocalTime{}; }, view);
+  PagerCopies copies(
+      copies_dir.path().toStdString(), [] { return LocalTime{}; }, view);
   kept.set_hooks(&copies, nullptr);
 
   struct Run {
@@ -161,8 +162,7 @@ int main(int argc, char* argv[]) {
     const double n = rounds;
     std::printf("%-11s %10.1f %10.1f %8.3f %11.2f %7.2f%% %13.2f%s\n", run.name, run.floor.count(),
                 total.wall.count() / n, total.wall.count() / n / run.floor.count(), total.cpu.count() / n,
-                100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n,
-                total.ok ? "" : "  FAILED");
+                100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n, total.ok ? "" : "  FAILED");
     all_ok = all_ok && total.ok;
   }
   std::printf("(mean of %d rounds; cpu: the link's thread; cpu+sim: the whole process)\n", rounds);

@@ -31,8 +31,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"probe", "probe [--port PATH] [--verbose]", "Finds the programming board on the serial ports and prints its device.",
-     false},
+    {"probe", "probe [--port PATH] [--verbose]",
+     "Finds the programming board on the serial ports and prints its device.", false},
     {"read", "read [--port PATH] [--verbose] [--force] [--no-record] FILE",
      "Reads the pager on the board into a table file.", true},
     {"write", "write [--port PATH] [--verbose] [--backup DIR] [--no-record] FILE",
@@ -68,8 +68,8 @@ int list_ports(bool probe) {
 
 int run_board_command(const QStringList& args) {
   const QString name = args.value(0);
-  const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [&](const Command& c) { return name == c.name; });
+  const auto command =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return name == c.name; });
   if (command == std::end(kCommands)) {
     print_error("unknown board command '" + name + "'");
     return kExitUsage;
@@ -80,7 +80,8 @@ int run_board_command(const QStringList& args) {
   const QCommandLineOption help = help_option();
   const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
   const QCommandLineOption force("force", "Replace an existing file.");
-  const QCommandLineOption verbose("verbose", "List every port tried and what happened there, also when the board answers.");
+  const QCommandLineOption verbose("verbose",
+                                   "List every port tried and what happened there, also when the board answers.");
   const QCommandLineOption probe("probe", "Send the probe on every port and show whether the board answers.");
   if (name == "ports") {
     parser.addOptions({help, probe});

@@ -1,8 +1,8 @@
 #include "cli/console_run.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 #include "cli/console.h"
 #include "files/qt/local_path.h"
@@ -60,8 +60,8 @@ ConsoleProduction::ConsoleProduction(const QCommandLineParser& parser, const Pro
     copies_ = std::make_unique<PagerCopies>(local_path(parser.value(options.backup)), local_time_now, trail_);
   if (!parser.isSet(options.no_record)) {
     record_ = std::make_unique<ProgrammingRecord>(record_file(), view);
-    recorder_ = std::make_unique<RunRecorder>(*record_, trail_, "ktx37ctl", std::move(port), local_time_now,
-                                              copies_.get());
+    recorder_ =
+        std::make_unique<RunRecorder>(*record_, trail_, "ktx37ctl", std::move(port), local_time_now, copies_.get());
   }
 }
 

@@ -88,7 +88,8 @@ int run_set_command(const QStringList& args) {
 
 int run_apply_command(const QStringList& args) {
   QCommandLineParser parser;
-  parser.addPositionalArgument("JSON", "A document of show --json's shape (any subset of its keys), a file holding one, or - for stdin.");
+  parser.addPositionalArgument(
+      "JSON", "A document of show --json's shape (any subset of its keys), a file holding one, or - for stdin.");
   QStringList values;
   if (const auto status = parse(parser, args, "apply FILE JSON",
                                 "Changes the fields of a table file that a show --json document holds.", values))

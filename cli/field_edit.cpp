@@ -105,8 +105,7 @@ class Editor {
       case FieldKind::Decodable:
       case FieldKind::PllR:
       case FieldKind::PllN:
-      case FieldKind::Incd:
-        return QStringLiteral("follows from the table and cannot be set");
+      case FieldKind::Incd: return QStringLiteral("follows from the table and cannot be set");
       case FieldKind::Band:
       case FieldKind::BandName: return set_band(value);
       case FieldKind::Step: return set_step(value);
@@ -122,8 +121,7 @@ class Editor {
         form_.set_check(f.control.index, *on);
         return std::nullopt;
       }
-      case FieldKind::BoundList:
-        return from_list(f, text, [&](int p) { form_.set_bound_list(f.control.index, p); });
+      case FieldKind::BoundList: return from_list(f, text, [&](int p) { form_.set_bound_list(f.control.index, p); });
       case FieldKind::OutOfRange: return from_list(f, text, [&](int p) { form_.set_orc(p); });
       case FieldKind::SequentialLock: return from_list(f, text, [&](int p) { form_.set_slc(p); });
       case FieldKind::Capcode: {
@@ -167,21 +165,26 @@ class Editor {
       double step;
       int index;
     };
-    static const Entry kEntries[] = {{kBand3, "1.25KHz", 1.25, 0}, {kBand3, "6.25KHz", 6.25, 1},
-                                     {kBand4, "5KHz", 2.5, 0},     {kBand4, "6.25KHz", 6.25, 1},
+    static const Entry kEntries[] = {{kBand3, "1.25KHz", 1.25, 0},
+                                     {kBand3, "6.25KHz", 6.25, 1},
+                                     {kBand4, "5KHz", 2.5, 0},
+                                     {kBand4, "6.25KHz", 6.25, 1},
                                      {kBand4, "Auto", 12.5, 2}};
     const int band = run_.state().freq.band;
     const QString text = as_text(value).trimmed();
     for (const Entry& e : kEntries) {
-      if (e.band != band || (text != e.text && !(value.isDouble() && value.toDouble() == e.step) &&
-                             text != QString::number(e.step)))
+      if (e.band != band ||
+          (text != e.text && !(value.isDouble() && value.toDouble() == e.step) && text != QString::number(e.step)))
         continue;
-      if (band == kBand3) form_.select_channel(e.index);
-      else form_.select_combo1(e.index);
+      if (band == kBand3)
+        form_.select_channel(e.index);
+      else
+        form_.select_combo1(e.index);
       return run_.state().freq_invalid ? last_said() : std::nullopt;
     }
     if (band != kBand3 && band != kBand4) return QStringLiteral("the band offers no channel spacing list");
-    return band == kBand3 ? QStringLiteral("is 1.25 or 6.25 in band 3") : QStringLiteral("is 2.5, 6.25 or 12.5 (Auto) in band 4");
+    return band == kBand3 ? QStringLiteral("is 1.25 or 6.25 in band 3")
+                          : QStringLiteral("is 2.5, 6.25 or 12.5 (Auto) in band 4");
   }
 
   std::optional<QString> set_music_type(const Field& f, const QString& text) {
@@ -264,7 +267,8 @@ std::optional<QString> set_fields(WindowRun& run, std::vector<FieldValue> values
   for (const auto& [name, value] : values)
     if (const auto refusal = editor.set(name, value)) return name + ": " + *refusal;
   const FormState& after = run.state();
-  changed = after.cur_tbl != before.cur_tbl || after.freq.band != before.freq.band || after.freq.mutl != before.freq.mutl;
+  changed =
+      after.cur_tbl != before.cur_tbl || after.freq.band != before.freq.band || after.freq.mutl != before.freq.mutl;
   return std::nullopt;
 }
 

@@ -24,8 +24,8 @@ int run_new_command(const QStringList& args) {
 
   if (!parser.isSet(force) && refuse_existing(file)) return kExitFailure;
   const WindowTable window = started_window();
-  const std::string error = write_table_file(local_path(file), window.table,
-                                             static_cast<std::uint8_t>(window.state.band), window.state.mutl);
+  const std::string error =
+      write_table_file(local_path(file), window.table, static_cast<std::uint8_t>(window.state.band), window.state.mutl);
   if (!error.empty()) {
     print_error(QString::fromStdString(error));
     return kExitFailure;
@@ -45,8 +45,10 @@ int run_show_command(const QStringList& args) {
   const auto opened = read_table_or_tell(file);
   if (!opened) return kExitFailure;
   const TableView view = open_table(*opened);
-  if (parser.isSet(json)) print_out(QString::fromUtf8(QJsonDocument(view_json(view)).toJson(QJsonDocument::Indented)));
-  else print_out(view_text(view));
+  if (parser.isSet(json))
+    print_out(QString::fromUtf8(QJsonDocument(view_json(view)).toJson(QJsonDocument::Indented)));
+  else
+    print_out(view_text(view));
 
   for (const auto& warning : view.warnings) print_error(file + ": " + QString::fromStdString(warning));
   if (!view.pll.decodable) {

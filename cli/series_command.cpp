@@ -5,9 +5,9 @@
 
 #include <QCommandLineParser>
 
+#include <unistd.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "cli/console.h"
 #include "cli/console_run.h"

@@ -66,8 +66,7 @@ QJsonValue field_json(const TableView& v, const Field& f) {
       return QString::fromLatin1(music_items(f.control.index)[*item].text);
     }
     case FieldKind::FlashLength:
-    case FieldKind::MusicTime:
-      return QString::fromStdString(length_text(f.control.index, t[f.addr]));
+    case FieldKind::MusicTime: return QString::fromStdString(length_text(f.control.index, t[f.addr]));
   }
   return QJsonValue::Null;
 }
@@ -134,15 +133,15 @@ QString view_text(const TableView& v) {
   field_line("pll.incd", QString::fromStdString(v.pll.incd_label));
   field_line("mutl", QString::fromStdString(v.pll.mutl_label));
   const int baud = read_baud(t);
-  field_line("baud", baud >= 0 ? QString::fromLatin1(field("baud").items[static_cast<std::size_t>(baud)]).trimmed()
-                               : "(none)");
+  field_line("baud",
+             baud >= 0 ? QString::fromLatin1(field("baud").items[static_cast<std::size_t>(baud)]).trimmed() : "(none)");
   field_line("polarity", text_of(v, "polarity"));
   for (int slot = 0; slot < kCapcodeSlots; ++slot) {
     const QString n = QString::number(slot + 1);
     const Field& capcode = field(("capcodes." + n + ".capcode").toStdString());
     const Field& enabled = field(("capcodes." + n + ".enabled").toStdString());
-    line(line_label(capcode), QString::fromStdString(capcode_text(read_capcode(t, slot))) +
-                                  (bit(t, enabled) ? "  enabled" : "  disabled"));
+    line(line_label(capcode),
+         QString::fromStdString(capcode_text(read_capcode(t, slot))) + (bit(t, enabled) ? "  enabled" : "  disabled"));
   }
   field_line("status.air_command_power_off", yes_no(field_json(v, by_key("status.air_command_power_off")).toBool()));
   field_line("status.low_battery_alert_gap", text_of(v, "status.low_battery_alert_gap"));
@@ -151,9 +150,15 @@ QString view_text(const TableView& v) {
 
   lines << "";
   const QString head = QString("%1%2%3%4%5%6%7%8%9")
-                           .arg("Alert", -14).arg("Vibrate", -9).arg("Beep", -6).arg("Flash", -7)
-                           .arg("V.Then B.", -11).arg("Tone Fun", -10).arg("Music Type", -12)
-                           .arg("Music Time", -12).arg("Flash Length");
+                           .arg("Alert", -14)
+                           .arg("Vibrate", -9)
+                           .arg("Beep", -6)
+                           .arg("Flash", -7)
+                           .arg("V.Then B.", -11)
+                           .arg("Tone Fun", -10)
+                           .arg("Music Type", -12)
+                           .arg("Music Time", -12)
+                           .arg("Flash Length");
   lines << head.trimmed();
   for (const AlertRow& row : kAlertRows) {
     auto part = [&](std::string_view name) { return find_field(alert_key(row.key, name)); };
@@ -171,10 +176,15 @@ QString view_text(const TableView& v) {
     QString caption = latin1(row.label).simplified();
     if (caption.endsWith(':')) caption.chop(1);
     const QString text = QString("%1%2%3%4%5%6%7%8%9")
-                             .arg(caption, -14).arg(mark("vibrate"), -9).arg(mark("beep"), -6).arg(mark("flash"), -7)
-                             .arg(mark("vibrate_then_beep"), -11).arg(mark("tone_of_function_bit"), -10)
+                             .arg(caption, -14)
+                             .arg(mark("vibrate"), -9)
+                             .arg(mark("beep"), -6)
+                             .arg(mark("flash"), -7)
+                             .arg(mark("vibrate_then_beep"), -11)
+                             .arg(mark("tone_of_function_bit"), -10)
                              .arg(music_text, -12)
-                             .arg(field_json(v, *part("music_time")).toString() + " s", -12).arg(flash_len);
+                             .arg(field_json(v, *part("music_time")).toString() + " s", -12)
+                             .arg(flash_len);
     lines << text.trimmed();
   }
   return lines.join('\n') + '\n';

@@ -43,8 +43,7 @@ std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringLis
 std::optional<TableFile> read_table_or_tell(const QString& file) {
   ReadResult read = read_table_file(local_path(file));
   switch (read.status) {
-    case ReadStatus::Ok:
-      return std::move(read.file);
+    case ReadStatus::Ok: return std::move(read.file);
     case ReadStatus::CannotRead:
       print_error("cannot read " + file + ": " + QString::fromStdString(read.error));
       return std::nullopt;
@@ -59,8 +58,10 @@ bool refuse_existing(const QString& file) {
   std::error_code ec;
   const auto status = std::filesystem::status(local_path(file), ec);
   if (!std::filesystem::exists(status)) return false;
-  if (std::filesystem::is_directory(status)) print_error(file + ": is a folder, not a table file");
-  else print_error(file + ": the file exists already (use --force to replace it)");
+  if (std::filesystem::is_directory(status))
+    print_error(file + ": is a folder, not a table file");
+  else
+    print_error(file + ": the file exists already (use --force to replace it)");
   return true;
 }
 

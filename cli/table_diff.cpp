@@ -37,9 +37,12 @@ std::optional<std::uint8_t> byte_at(const TableFile& file, int offset) {
 }
 
 TableFile with_byte(TableFile file, int offset, std::uint8_t value) {
-  if (offset == kBandOffset) file.band = value;
-  else if (offset == kMutlOffset) file.mutl = value;
-  else file.table[static_cast<std::size_t>(offset)] = value;
+  if (offset == kBandOffset)
+    file.band = value;
+  else if (offset == kMutlOffset)
+    file.mutl = value;
+  else
+    file.table[static_cast<std::size_t>(offset)] = value;
   return file;
 }
 

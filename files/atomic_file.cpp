@@ -63,7 +63,8 @@ std::string save_refusal(const std::filesystem::path& path) {
   if (!target) return error;
   std::error_code ec;
   const std::filesystem::path folder = folder_of(*target);
-  if (!std::filesystem::is_directory(folder, ec)) return folder.string() + ": " + errc_text(std::errc::no_such_file_or_directory);
+  if (!std::filesystem::is_directory(folder, ec))
+    return folder.string() + ": " + errc_text(std::errc::no_such_file_or_directory);
   // A file that may be written is written in place where its folder takes no new file.
   if (platform::may_write(folder) || (std::filesystem::exists(*target, ec) && platform::may_write(*target))) return "";
   return target->string() + ": " + errc_text(std::errc::permission_denied);

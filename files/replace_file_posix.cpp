@@ -141,8 +141,8 @@ std::optional<std::string> write_in_place(const std::filesystem::path& target, s
     ::close(fd);
     return std::nullopt;
   }
-  const bool written = write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                       ::fsync(fd) == 0;
+  const bool written =
+      write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
   const int err = errno;
   if (::close(fd) != 0 || !written) return "cannot write " + target.string() + ": " + errno_text(written ? errno : err);
   return std::string();

@@ -73,8 +73,8 @@ bool write_through(HANDLE file, std::span<const std::uint8_t> bytes) {
 // A writable file in a folder that takes no new file is overwritten where it lies: written from
 // the start, cut to the new length and flushed. nullopt when the file cannot be opened so.
 std::optional<std::string> write_in_place(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                          nullptr));
   if (!file.valid()) return std::nullopt;
   const bool written = write_through(file.get(), bytes) && SetEndOfFile(file.get()) && FlushFileBuffers(file.get());
   const DWORD reason = GetLastError();

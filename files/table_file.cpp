@@ -108,14 +108,19 @@ FileBand file_band(const TableFile& file) {
   FileBand result;
   const auto detected = detect_band(file.table);
   if (file.band) {
-    if (*file.band < kBandCount) result.band = *file.band;
-    else if (detected) result.band = detected->band;  // no list entry for the byte
+    if (*file.band < kBandCount)
+      result.band = *file.band;
+    else if (detected)
+      result.band = detected->band;  // no list entry for the byte
   } else {
     result.band = detected ? detected->band : kFallbackBand;
   }
-  if (file.mutl) result.mutl = *file.mutl;
-  else if (detected) result.mutl = detected->mutl;
-  else if (result.band) result.mutl = band_mutl(*result.band);
+  if (file.mutl)
+    result.mutl = *file.mutl;
+  else if (detected)
+    result.mutl = detected->mutl;
+  else if (result.band)
+    result.mutl = band_mutl(*result.band);
   return result;
 }
 

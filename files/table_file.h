@@ -23,10 +23,10 @@ std::string bad_format_message(const std::string& path);
 bool has_table_id(const Table& tbl);
 
 struct TableFile {
-  Table table{};                       // entries the file lacks keep the start table's values
-  std::size_t size = 0;                // bytes in the file
-  std::optional<std::uint8_t> band;    // byte 256 when present
-  std::optional<std::uint8_t> mutl;    // byte 257 when present
+  Table table{};                     // entries the file lacks keep the start table's values
+  std::size_t size = 0;              // bytes in the file
+  std::optional<std::uint8_t> band;  // byte 256 when present
+  std::optional<std::uint8_t> mutl;  // byte 257 when present
 };
 
 enum class ReadStatus { Ok, CannotRead, BadFormat };
@@ -42,8 +42,7 @@ ReadResult read_table_file(const std::filesystem::path& path);
 
 // Writes the 258 bytes atomically (temporary file beside it, then rename). Returns an empty
 // string on success, else the reason.
-std::string write_table_file(const std::filesystem::path& path, const Table& tbl, std::uint8_t band,
-                             std::uint8_t mutl);
+std::string write_table_file(const std::filesystem::path& path, const Table& tbl, std::uint8_t band, std::uint8_t mutl);
 // A table read from a pager, which carries no band byte: written with the band and mutl that
 // detect_band gives, else band 3 with mutl 1.
 std::string write_pager_table_file(const std::filesystem::path& path, const Table& tbl);

@@ -18,8 +18,8 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
 
 std::filesystem::path next_temp_name(const std::filesystem::path& target, ProcessId self) {
   static std::atomic<unsigned> counter{0};
-  return folder_of(target) / (temp_prefix(target) + std::to_string(self) + "." + std::to_string(counter++) +
-                              std::string(kTempSuffix));
+  return folder_of(target) /
+         (temp_prefix(target) + std::to_string(self) + "." + std::to_string(counter++) + std::string(kTempSuffix));
 }
 
 std::optional<ProcessId> temp_owner(const std::string& name, const std::filesystem::path& target) {

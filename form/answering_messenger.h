@@ -11,7 +11,9 @@ namespace ktx37 {
 
 class AnsweringMessenger : public Messenger {
  public:
-  void tell(const std::string& text, MsgIcon = MsgIcon::None, const std::string& = {}) override { said.push_back(text); }
+  void tell(const std::string& text, MsgIcon = MsgIcon::None, const std::string& = {}) override {
+    said.push_back(text);
+  }
   bool ask_ok_cancel(const std::string& text, MsgIcon = MsgIcon::None) override {
     said.push_back(text);
     return true;

@@ -36,8 +36,10 @@ void FormModel::on_check_click(int index) {
     if (!chk(row.vibrate_then_beep).checked) continue;
     for (int box : {row.vibrate, row.beep}) {
       if (!chk(box).checked || index != box) continue;
-      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep)) set_check(row.vibrate_then_beep, false);
-      else set_check(box, false);
+      if (messenger_.ask_ok_cancel(kAskVibrateThenBeep))
+        set_check(row.vibrate_then_beep, false);
+      else
+        set_check(box, false);
     }
   }
   // 3. The box's bit, as the box stands now.
@@ -98,11 +100,8 @@ void FormModel::read_music_len() {
 bool FormModel::enter_length(int box, const std::string& text) {
   const LengthVerdict verdict = check_length(box, text);
   switch (verdict.check) {
-    case LengthCheck::Empty:
-      break;
-    case LengthCheck::Accepted:
-      state_.cur_tbl[length_address(box)] = verdict.byte;
-      break;
+    case LengthCheck::Empty: break;
+    case LengthCheck::Accepted: state_.cur_tbl[length_address(box)] = verdict.byte; break;
     case LengthCheck::NotNumeric:
     case LengthCheck::OutOfRange:
       messenger_.tell(verdict.message, MsgIcon::Exclamation);

@@ -31,8 +31,8 @@ struct TextBox {
 };
 
 struct FormControls {
-  std::map<int, CheckBox> chkCtl;                  // by array index
-  std::map<int, int> cboCtl;                       // list positions by array index
+  std::map<int, CheckBox> chkCtl;  // by array index
+  std::map<int, int> cboCtl;       // list positions by array index
   int cboORC = -1;
   int cboSLC = -1;
   int cboBaud = -1;
@@ -40,8 +40,8 @@ struct FormControls {
   std::array<TextBox, 4> txtAddr{};
   std::array<ListBox, kMusicListCount> cboMusicType{};
   std::array<TextBox, kLengthBoxCount> txtMusicLen{};
-  PllView pll;                                     // the PLL row, lblMUTL and lblCHANNEL
-  bool cboChannel_shown = true;                    // the two spacing lists share one place
+  PllView pll;                   // the PLL row, lblMUTL and lblCHANNEL
+  bool cboChannel_shown = true;  // the two spacing lists share one place
   bool Combo1_shown = false;
   bool Combo1_in_front = false;
 };

@@ -22,9 +22,7 @@ bool FormModel::capcode_key_up(int slot, const std::string& text, bool derive) {
   switch (verdict.check) {
     case CapcodeCheck::Empty:  // also a lone sign: a number still being typed
       return true;
-    case CapcodeCheck::Accepted:
-      put_capcode(state_.cur_tbl, slot, verdict.value);
-      return true;
+    case CapcodeCheck::Accepted: put_capcode(state_.cur_tbl, slot, verdict.value); return true;
     case CapcodeCheck::NotNumeric:
     case CapcodeCheck::OutOfRange:
       messenger_.tell(verdict.message, MsgIcon::Exclamation);

@@ -42,9 +42,7 @@ void FormModel::apply_band(int band) {
 bool FormModel::validate_freq() {
   const FreqVerdict verdict = validate_frequency(state_.cur_tbl, state_.freq, ctl_.txtFreq.text);
   switch (verdict.check) {
-    case FreqCheck::Accepted:
-      read_freq();
-      return true;
+    case FreqCheck::Accepted: read_freq(); return true;
     case FreqCheck::Empty:
       state_.freq_invalid = false;
       read_freq();

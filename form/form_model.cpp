@@ -83,8 +83,10 @@ void FormModel::init_ctl() {
   for (const Field& f : kFields) {
     if (!is_bound(f)) continue;
     const int value = get_bits(state_.cur_tbl, f.addr, f.bit, f.width);
-    if (f.kind == FieldKind::Check) set_check(f.control.index, value != 0);
-    else set_bound_list(f.control.index, value);
+    if (f.kind == FieldKind::Check)
+      set_check(f.control.index, value != 0);
+    else
+      set_bound_list(f.control.index, value);
   }
   set_slc(read_slc(state_.cur_tbl));
   set_orc(read_orc(state_.cur_tbl));

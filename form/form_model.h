@@ -61,10 +61,10 @@ class FormModel {
 
   // The edit boxes. Each returns false when it refused the text (the message was told and the
   // boxes refilled); the window then gives the box the focus again.
-  bool enter_freq(const std::string& text);      // txtFreq left with this text
+  bool enter_freq(const std::string& text);  // txtFreq left with this text
   // The text now in txtFreq, as typed or pasted and not yet checked: band 3's spacing encodes it.
   void freq_text_now(const std::string& text) { ctl_.txtFreq.text = text; }
-  bool freq_key_up(const std::string& text);     // a key released in txtFreq
+  bool freq_key_up(const std::string& text);  // a key released in txtFreq
   void freq_key_typed() { state_.freq_invalid = false; }
   bool capcode_key_up(int slot, const std::string& text, bool derive);
   bool enter_length(int box, const std::string& text);

@@ -5,9 +5,7 @@ namespace ktx37 {
 void BoardLink::delay_ms(int ms) {
   const Micros wait{std::chrono::milliseconds(ms)};
   const Micros t0 = clock_.now();
-  for (Micros passed = Micros{0}; passed < wait; passed = clock_.now() - t0) {
-    pump_.let_events_run(wait - passed);
-  }
+  for (Micros passed = Micros{0}; passed < wait; passed = clock_.now() - t0) { pump_.let_events_run(wait - passed); }
 }
 
 BoardLink::Wait BoardLink::wait_for_more_than(int count, Micros limit) {

@@ -27,11 +27,11 @@ inline constexpr const char* kMsgVerifyError = "Verify Error!";
 inline constexpr const char* kMsgVerifySuccess = "Verify Success!";
 
 // Fixed waits of the protocol.
-inline constexpr Micros kProbeWait = 200ms;   // per port, for the probe reply
-inline constexpr int kByteWaitMs = 3;         // per byte of every chunk
-inline constexpr Micros kAckWait = 2000ms;    // for each write acknowledgement
-inline constexpr Micros kChunkPause = 10ms;   // after each acknowledged write chunk
-inline constexpr Micros kVerifyPause = 500ms; // before the comparison
+inline constexpr Micros kProbeWait = 200ms;    // per port, for the probe reply
+inline constexpr int kByteWaitMs = 3;          // per byte of every chunk
+inline constexpr Micros kAckWait = 2000ms;     // for each write acknowledgement
+inline constexpr Micros kChunkPause = 10ms;    // after each acknowledged write chunk
+inline constexpr Micros kVerifyPause = 500ms;  // before the comparison
 
 class BoardLink {
  public:

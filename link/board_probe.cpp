@@ -21,16 +21,13 @@ PortTry BoardLink::probe_port(int number) {
       if (!block) {
         tried.outcome = ProbeOutcome::Failed;
       } else {
-        tried.outcome = starts_with_frame(*block, frame_templates().probe_ack) ? ProbeOutcome::Answered
-                                                                               : ProbeOutcome::WrongAnswer;
+        tried.outcome =
+            starts_with_frame(*block, frame_templates().probe_ack) ? ProbeOutcome::Answered : ProbeOutcome::WrongAnswer;
       }
       break;
     }
-    case Wait::TimedOut:
-      break;
-    case Wait::PortFailed:
-      tried.outcome = ProbeOutcome::Failed;
-      break;
+    case Wait::TimedOut: break;
+    case Wait::PortFailed: tried.outcome = ProbeOutcome::Failed; break;
   }
   port_.close();
   return tried;

@@ -16,12 +16,12 @@ inline constexpr int kBaudRate = 9600;
 inline constexpr std::chrono::nanoseconds kLineByteTime{(10'000'000'000LL + kBaudRate / 2) / kBaudRate};
 
 // Where the fields of every frame lie.
-inline constexpr int kSumStart = 10;  // the protocol digit: the checksum covers it and what follows
+inline constexpr int kSumStart = 10;                 // the protocol digit: the checksum covers it and what follows
 inline constexpr int kLetterOffset = kSumStart + 1;  // the command letter
 inline constexpr int kHeadSize = kLetterOffset + 1;
-inline constexpr int kLengthOffset = kHeadSize;           // number of payload bytes
-inline constexpr int kPayloadOffset = kLengthOffset + 1;  // a read reply's data, a request's address
-inline constexpr int kFrameOverhead = kPayloadOffset + 2; // head, length byte, checksum
+inline constexpr int kLengthOffset = kHeadSize;            // number of payload bytes
+inline constexpr int kPayloadOffset = kLengthOffset + 1;   // a read reply's data, a request's address
+inline constexpr int kFrameOverhead = kPayloadOffset + 2;  // head, length byte, checksum
 
 inline constexpr std::uint8_t kReadLetter = 'R';   // reads, the probe and their replies
 inline constexpr std::uint8_t kWriteLetter = 'S';  // writes and their acknowledgement

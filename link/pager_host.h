@@ -12,7 +12,7 @@ class PagerHost {
  public:
   virtual ~PagerHost() = default;
 
-  virtual Table& working_table() = 0;  // cur_tbl
+  virtual Table& working_table() = 0;   // cur_tbl
   virtual bool write_mode() const = 0;  // "Write Mode" selected (else Modify Mode)
   virtual bool auto_inc1() const = 0;   // "1st Capcode Auto Increase" ticked
   virtual bool auto_inc2() const = 0;   // "2rd Capcode Auto Increase" ticked

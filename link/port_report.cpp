@@ -36,25 +36,18 @@ PortRow port_row(const SerialPort& port, int number, std::optional<PortTry> trie
 
 std::string outcome_text(const PortTry& tried) {
   switch (tried.outcome) {
-    case ProbeOutcome::Answered:
-      return "the board answers";
+    case ProbeOutcome::Answered: return "the board answers";
     case ProbeOutcome::NoAnswer:
       return "no answer within " +
              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(kProbeWait).count()) + " ms";
-    case ProbeOutcome::WrongAnswer:
-      return "an answer that is not the board's";
-    case ProbeOutcome::Failed:
-      return "failed while waiting for an answer";
-    case ProbeOutcome::NotOpened:
-      break;
+    case ProbeOutcome::WrongAnswer: return "an answer that is not the board's";
+    case ProbeOutcome::Failed: return "failed while waiting for an answer";
+    case ProbeOutcome::NotOpened: break;
   }
   switch (tried.open.status) {
-    case OpenStatus::Permission:
-      return "permission denied";
-    case OpenStatus::Busy:
-      return "in use by another program";
-    default:
-      return "cannot be opened: " + or_dash(tried.open.reason);
+    case OpenStatus::Permission: return "permission denied";
+    case OpenStatus::Busy: return "in use by another program";
+    default: return "cannot be opened: " + or_dash(tried.open.reason);
   }
 }
 

@@ -26,7 +26,9 @@ constexpr int kLastAddress = kTableSize - 1;
 
 RunOutcome ProgramSession::start(PagerMode mode) {
   BusyGuard guard(busy_);
-  const RunKind kind = mode == PagerMode::Read ? RunKind::Read : mode == PagerMode::Write ? RunKind::Write : RunKind::Verify;
+  const RunKind kind = mode == PagerMode::Read    ? RunKind::Read
+                       : mode == PagerMode::Write ? RunKind::Write
+                                                  : RunKind::Verify;
   // What the record shows of a command: the table read, else the table to write or compare.
   auto table_of_run = [&]() -> std::optional<Table> {
     if (mode == PagerMode::Read) return last_read_;
@@ -41,9 +43,7 @@ RunOutcome ProgramSession::start(PagerMode mode) {
 
   bool done = false;
   switch (mode) {
-    case PagerMode::Read:
-      done = read_pager();
-      break;
+    case PagerMode::Read: done = read_pager(); break;
     case PagerMode::Write:
       if (!host_.write_mode()) {
         messenger_.tell(kMsgModifyMode, MsgIcon::Exclamation);
@@ -57,9 +57,7 @@ RunOutcome ProgramSession::start(PagerMode mode) {
       }
       done = keep_copy() && write_pager();
       break;
-    case PagerMode::Verify:
-      done = link_.verify(host_.working_table());
-      break;
+    case PagerMode::Verify: done = link_.verify(host_.working_table()); break;
   }
   report(kind, done, table_of_run());
   return done ? RunOutcome::Done : RunOutcome::Failed;
@@ -97,8 +95,7 @@ bool ProgramSession::write_pager() {
 bool ProgramSession::series_write() {
   BusyGuard guard(busy_);
   view_.enable_series_buttons(false);
-  view_.set_capcode_labels(kFirstCapcodeCaption + host_.capcode_text(0),
-                           kSecondCapcodeCaption + host_.capcode_text(1));
+  view_.set_capcode_labels(kFirstCapcodeCaption + host_.capcode_text(0), kSecondCapcodeCaption + host_.capcode_text(1));
   const Table pressed = host_.working_table();
   if (!keep_copy()) {
     report(RunKind::SeriesPress, false, pressed);

@@ -19,11 +19,10 @@ bool valid_list(int list) { return list >= 0 && list < kMusicListCount; }
 bool valid_box(int box) { return box >= 0 && box < kLengthBoxCount; }
 
 std::vector<MusicItem> shared_items() {
-  return {{"Tone 1", 36},   {"Tone 2", 37},   {"Tone 3", 38},   {"Tone 4", 39},   {"Tone 5", 25},
-          {"Tone 6", 32},   {"Tone 7", 33},   {"Tone 8", 35},   {"Music 1", 0},   {"Music 2", 1},
-          {"Music 3", 2},   {"Music 4", 3},   {"Music 5", 4},   {"Music 6", 5},   {"Music 7", 6},
-          {"Music 8", 7},   {"Music 9", 8},   {"Music 10", 9},  {"Music 11", 16}, {"Music 12", 17},
-          {"Music 13", 18}, {"Music 14", 19}, {"Music 15", 20}, {"Music 16", 21}};
+  return {{"Tone 1", 36},   {"Tone 2", 37},   {"Tone 3", 38},   {"Tone 4", 39},   {"Tone 5", 25},   {"Tone 6", 32},
+          {"Tone 7", 33},   {"Tone 8", 35},   {"Music 1", 0},   {"Music 2", 1},   {"Music 3", 2},   {"Music 4", 3},
+          {"Music 5", 4},   {"Music 6", 5},   {"Music 7", 6},   {"Music 8", 7},   {"Music 9", 8},   {"Music 10", 9},
+          {"Music 11", 16}, {"Music 12", 17}, {"Music 13", 18}, {"Music 14", 19}, {"Music 15", 20}, {"Music 16", 21}};
 }
 
 std::vector<MusicItem> with(MusicItem extra) {

@@ -29,8 +29,8 @@ enum class CapcodeCheck { Empty, NotNumeric, OutOfRange, Accepted };
 
 struct CapcodeVerdict {
   CapcodeCheck check = CapcodeCheck::Empty;
-  std::string message;    // warning for NotNumeric and OutOfRange
-  std::int64_t value = 0; // the value to store with put_capcode when Accepted
+  std::string message;     // warning for NotNumeric and OutOfRange
+  std::int64_t value = 0;  // the value to store with put_capcode when Accepted
 };
 
 // The key-release test of capcode box `slot`. With derive (box 0 while "From 1st Capcode" is

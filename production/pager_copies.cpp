@@ -13,8 +13,7 @@ constexpr const char* kExtension = ".tbl";
 std::filesystem::path free_name(const std::filesystem::path& folder, const std::string& stem) {
   std::filesystem::path path = folder / (stem + kExtension);
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(path, ec); ++n)
-    path = folder / (stem + "_" + std::to_string(n) + kExtension);
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = folder / (stem + "_" + std::to_string(n) + kExtension);
   return path;
 }
 
@@ -36,9 +35,9 @@ bool PagerCopies::keep(const Table& held) {
     error = write_pager_table_file(path, held);
   }
   if (!error.empty()) {
-    messenger_.tell("The copy of the pager cannot be kept in " + folder_.string() + ": " + error +
-                        ". Nothing was written.",
-                    MsgIcon::Exclamation);
+    messenger_.tell(
+        "The copy of the pager cannot be kept in " + folder_.string() + ": " + error + ". Nothing was written.",
+        MsgIcon::Exclamation);
     return false;
   }
   last_file_ = path.string();

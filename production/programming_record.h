@@ -11,8 +11,7 @@ namespace ktx37 {
 
 class ProgrammingRecord {
  public:
-  ProgrammingRecord(std::filesystem::path file, Messenger& messenger)
-      : file_(std::move(file)), messenger_(messenger) {}
+  ProgrammingRecord(std::filesystem::path file, Messenger& messenger) : file_(std::move(file)), messenger_(messenger) {}
 
   const std::filesystem::path& file() const { return file_; }
 

@@ -18,12 +18,12 @@ inline constexpr const char* kOutcomeOk = "OK";
 
 struct RecordEntry {
   LocalTime time;
-  std::string program;  // "ktx37prog", "ktx37ctl"
-  std::string command;  // "read", "write", "verify", "series"
-  std::string port;     // the board's device; empty when no board answered
-  std::string outcome;  // kOutcomeOk, or the message the operator saw
+  std::string program;         // "ktx37prog", "ktx37ctl"
+  std::string command;         // "read", "write", "verify", "series"
+  std::string port;            // the board's device; empty when no board answered
+  std::string outcome;         // kOutcomeOk, or the message the operator saw
   std::optional<Table> table;  // read, written or compared; nullopt when nothing was read
-  std::string backup;   // the copy kept before the write, if any
+  std::string backup;          // the copy kept before the write, if any
 };
 
 // The header line and an entry's line, each a CSV line ended by CR LF. Band, mutl and the

@@ -38,7 +38,11 @@ class RunRecorder : public RunObserver {
   // `copies`, when given, names the copy kept before a write.
   RunRecorder(ProgrammingRecord& record, MessageTrail& trail, std::string program, std::function<std::string()> port,
               std::function<LocalTime()> now, PagerCopies* copies = nullptr)
-      : record_(record), trail_(trail), program_(std::move(program)), port_(std::move(port)), now_(std::move(now)),
+      : record_(record),
+        trail_(trail),
+        program_(std::move(program)),
+        port_(std::move(port)),
+        now_(std::move(now)),
         copies_(copies) {}
 
   void run_finished(const RunSummary& summary) override;

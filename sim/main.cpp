@@ -1,5 +1,6 @@
 // ktx37sim: a programming board with a pager on a pseudo-terminal, for trying the programmer
 // without hardware. Prints the terminal's device path; ends on SIGINT or SIGTERM.
+#include <sys/signalfd.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sys/signalfd.h>
 
 #include "files/table_file.h"
 #include "sim/device_link.h"
@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption help_opt({"h", "help"}, "Show this help.");
   const QCommandLineOption version_opt({"v", "version"}, "Show the version.");
   const QCommandLineOption table_opt(
-      "table", QString("Start the pager EEPROM from the first %1 bytes of FILE (default: all 0xFF).").arg(ktx37::kTableSize),
+      "table",
+      QString("Start the pager EEPROM from the first %1 bytes of FILE (default: all 0xFF).").arg(ktx37::kTableSize),
       "FILE");
   const QCommandLineOption save_opt("save", "On exit, save the pager EEPROM as a 258-byte table file.", "FILE");
   const QCommandLineOption link_opt(
@@ -71,8 +72,8 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption short_opt("short", "Answer one byte short.");
   const QCommandLineOption wrong_ack_opt("wrong-ack", "Acknowledge writes with NAK.");
   const QCommandLineOption hangup_opt("hangup-after", "Hang up after answering N frames.", "N");
-  parser.addOptions({help_opt, version_opt, table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt, short_opt, wrong_ack_opt,
-                     hangup_opt});
+  parser.addOptions({help_opt, version_opt, table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt,
+                     short_opt, wrong_ack_opt, hangup_opt});
   // Usage errors end with status 2, as in ktx37ctl; a stray word never starts a board.
   if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.errorText().isEmpty()

@@ -36,8 +36,7 @@ class FrameSplitter {
 
 class SimBoard {
  public:
-  explicit SimBoard(const Table& eeprom, BoardBehaviour behaviour = {})
-      : eeprom_(eeprom), behaviour_(behaviour) {}
+  explicit SimBoard(const Table& eeprom, BoardBehaviour behaviour = {}) : eeprom_(eeprom), behaviour_(behaviour) {}
 
   // The answer to one request, shaped by the behaviour; empty when the board stays quiet
   // (a silent board, a request with a wrong checksum, or one it does not know).

@@ -26,18 +26,26 @@ bool pick_step(FreqState& state, std::int64_t x) {
         case 0: state.step_khz = 2.5f; return on_raster(x, 5000);  // "5KHz"
         case 1: state.step_khz = 6.25f; return on_raster(x, 6250);
         case 2:  // "Auto": the widest raster that the frequency meets
-          if (on_raster(x, 12500)) state.step_khz = 12.5f;
-          else if (on_raster(x, 6250)) state.step_khz = 6.25f;
-          else if (on_raster(x, 2500)) state.step_khz = 2.5f;
-          else return false;
+          if (on_raster(x, 12500))
+            state.step_khz = 12.5f;
+          else if (on_raster(x, 6250))
+            state.step_khz = 6.25f;
+          else if (on_raster(x, 2500))
+            state.step_khz = 2.5f;
+          else
+            return false;
           return true;
         default: return true;
       }
     case 1:  // the step follows from the frequency
-      if (on_raster(2 * x, 25000)) state.step_khz = 12.5f;
-      else if (on_raster(x, 10000)) state.step_khz = 10.0f;
-      else if (on_raster(4 * x, 25000)) state.step_khz = 6.25f;
-      else return false;
+      if (on_raster(2 * x, 25000))
+        state.step_khz = 12.5f;
+      else if (on_raster(x, 10000))
+        state.step_khz = 10.0f;
+      else if (on_raster(4 * x, 25000))
+        state.step_khz = 6.25f;
+      else
+        return false;
       return true;
     case kBand3:
       switch (state.channel_index) {
@@ -55,8 +63,7 @@ bool pick_step(FreqState& state, std::int64_t x) {
 
 std::string bounds_message(int band) {
   const std::string text = band_text(band);
-  return "Frequency setting error(" + mid(text, 0, 3) + "00000 < = Frequency < =" + mid(text, 4, 3) +
-         "00000 )";
+  return "Frequency setting error(" + mid(text, 0, 3) + "00000 < = Frequency < =" + mid(text, 4, 3) + "00000 )";
 }
 
 std::optional<std::int32_t> freq_value(std::string_view text) {
@@ -104,14 +111,9 @@ std::string switch_band(Table& tbl, FreqState& state, int band, std::string_view
   state.band = band;
   state.mutl = band_mutl(band);
   switch (band) {
-    case kBand3:
-      select_channel(tbl, state, 0, current_freq_text);
-      return band_default_freq(band);
-    case kBand4:
-      return state.gp_freq;
-    default:
-      state.step_khz = 12.5f;
-      return band_default_freq(band);
+    case kBand3: select_channel(tbl, state, 0, current_freq_text); return band_default_freq(band);
+    case kBand4: return state.gp_freq;
+    default: state.step_khz = 12.5f; return band_default_freq(band);
   }
 }
 

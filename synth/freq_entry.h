@@ -28,8 +28,8 @@ enum class FreqCheck {
 
 struct FreqVerdict {
   FreqCheck check = FreqCheck::Empty;
-  std::string message;     // the warning to show; empty for Accepted and Empty
-  std::int32_t freq = 0;   // the accepted freq_word
+  std::string message;    // the warning to show; empty for Accepted and Empty
+  std::int32_t freq = 0;  // the accepted freq_word
 };
 
 // The validation run when txtFreq loses the focus (steps 1-5): sets state.step_khz by the band

@@ -10,14 +10,14 @@
 namespace ktx37 {
 
 namespace {
-constexpr int kByteRHigh = 3;     // band 4: bits 23-16 of the 24-bit R word
-constexpr int kDigits = 48;       // seven frequency digits, 100 Hz last
+constexpr int kByteRHigh = 3;  // band 4: bits 23-16 of the 24-bit R word
+constexpr int kDigits = 48;    // seven frequency digits, 100 Hz last
 constexpr int kIncd = 55;
-constexpr int kN = 56;            // 24-bit N word, bytes 56-58
+constexpr int kN = 56;  // 24-bit N word, bytes 56-58
 constexpr int kControl = 59;
-constexpr int kR = 60;            // R word, bytes 60-61
-constexpr double kRef12 = 12800000.0;      // reference of bands 0-2
-constexpr double kRef20 = 20950000.0;      // reference of bands 3 and 4
+constexpr int kR = 60;                         // R word, bytes 60-61
+constexpr double kRef12 = 12800000.0;          // reference of bands 0-2
+constexpr double kRef20 = 20950000.0;          // reference of bands 3 and 4
 constexpr std::int64_t kBand4RBase = 5237500;  // 20.95 MHz / 4
 
 // Every table byte is written modulo 256, so no frequency or step can overflow an entry.
@@ -122,8 +122,10 @@ PllView decode_pll(const Table& tbl, int band, std::uint8_t mutl) {
   view.channel_label = format_step(view.step_khz) + "KHz";
 
   double n = n24;
-  if (band == kBand4) n = n24 / 64;
-  else if (band == kBand3) n = static_cast<double>(round_even(n24 / 2.0));
+  if (band == kBand4)
+    n = n24 / 64;
+  else if (band == kBand3)
+    n = static_cast<double>(round_even(n24 / 2.0));
   view.freq_text = format_number(n * static_cast<double>(view.step_khz) * 100.0 + 2140000.0);
   return view;
 }
@@ -133,12 +135,17 @@ PllView read_pll(const Table& tbl, FreqState& state, bool tbl_loaded) {
   if (view.decodable) state.step_khz = view.step_khz;
   if (tbl_loaded) {
     if (state.band == kBand3) {
-      if (state.step_khz == 1.25f) state.channel_index = 0;
-      else if (state.step_khz == 6.25f) state.channel_index = 1;
+      if (state.step_khz == 1.25f)
+        state.channel_index = 0;
+      else if (state.step_khz == 6.25f)
+        state.channel_index = 1;
     } else if (state.band == kBand4) {
-      if (state.step_khz == 2.5f) state.combo1_index = 0;
-      else if (state.step_khz == 6.25f) state.combo1_index = 1;
-      else state.combo1_index = 2;
+      if (state.step_khz == 2.5f)
+        state.combo1_index = 0;
+      else if (state.step_khz == 6.25f)
+        state.combo1_index = 1;
+      else
+        state.combo1_index = 2;
     }
   }
   return view;

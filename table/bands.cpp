@@ -5,11 +5,10 @@
 namespace ktx37 {
 
 namespace {
-constexpr std::array<const char*, kBandCount> kTexts = {
-    "929-932MHz", "400-499MHz", "278-286MHz", "137-175MHz", "130-180MHz(GP)"};
+constexpr std::array<const char*, kBandCount> kTexts = {"929-932MHz", "400-499MHz", "278-286MHz", "137-175MHz",
+                                                        "130-180MHz(GP)"};
 constexpr std::array<std::uint8_t, kBandCount> kMutl = {5, 3, 3, 1, 1};
-constexpr std::array<const char*, kBandCount> kDefaultFreq = {"93101250", "45400000", "28501250",
-                                                              "15300000", ""};
+constexpr std::array<const char*, kBandCount> kDefaultFreq = {"93101250", "45400000", "28501250", "15300000", ""};
 
 bool valid(int band) { return band >= 0 && band < kBandCount; }
 

@@ -19,9 +19,12 @@ std::optional<Binding> parse_binding(std::string_view tag) {
   const auto parts = split(tag, ',');
   if (parts.size() < 4) return std::nullopt;
   BindKind kind;
-  if (parts[3] == "chk") kind = BindKind::Check;
-  else if (parts[3] == "cbo") kind = BindKind::List;
-  else return std::nullopt;
+  if (parts[3] == "chk")
+    kind = BindKind::Check;
+  else if (parts[3] == "cbo")
+    kind = BindKind::List;
+  else
+    return std::nullopt;
   if (parts[0].size() < 3 || parts[0].substr(0, 2) != "&H") return std::nullopt;
   const auto addr = to_int(parts[0].substr(2), 16);
   const auto bit = to_int(parts[1], 10);

@@ -14,16 +14,26 @@ struct ArrayName {
   bool indexed;
 };
 constexpr ArrayName kArrayNames[] = {
-    {Ctl::chkCtl, "chkCtl", true},          {Ctl::cboCtl, "cboCtl", true},
-    {Ctl::cboDefault, "cboDefault", false}, {Ctl::txtFreq, "txtFreq", false},
-    {Ctl::cboBaud, "cboBaud", false},       {Ctl::txtAddr, "txtAddr", true},
-    {Ctl::chkAutoCalcG, "chkAutoCalcG", false}, {Ctl::cboORC, "cboORC", false},
-    {Ctl::cboSLC, "cboSLC", false},         {Ctl::optAuto1, "optAuto1", false},
-    {Ctl::optAuto2, "optAuto2", false},     {Ctl::cboIncrease, "cboIncrease", false},
-    {Ctl::cboChannel, "cboChannel", false}, {Ctl::Combo1, "Combo1", false},
-    {Ctl::cboMusicType, "cboMusicType", true}, {Ctl::txtMusicLen, "txtMusicLen", true},
-    {Ctl::lblPLLR, "lblPLLR", false},       {Ctl::lblPLLN, "lblPLLN", false},
-    {Ctl::lblINCD, "lblINCD", false},       {Ctl::lblMUTL, "lblMUTL", false},
+    {Ctl::chkCtl, "chkCtl", true},
+    {Ctl::cboCtl, "cboCtl", true},
+    {Ctl::cboDefault, "cboDefault", false},
+    {Ctl::txtFreq, "txtFreq", false},
+    {Ctl::cboBaud, "cboBaud", false},
+    {Ctl::txtAddr, "txtAddr", true},
+    {Ctl::chkAutoCalcG, "chkAutoCalcG", false},
+    {Ctl::cboORC, "cboORC", false},
+    {Ctl::cboSLC, "cboSLC", false},
+    {Ctl::optAuto1, "optAuto1", false},
+    {Ctl::optAuto2, "optAuto2", false},
+    {Ctl::cboIncrease, "cboIncrease", false},
+    {Ctl::cboChannel, "cboChannel", false},
+    {Ctl::Combo1, "Combo1", false},
+    {Ctl::cboMusicType, "cboMusicType", true},
+    {Ctl::txtMusicLen, "txtMusicLen", true},
+    {Ctl::lblPLLR, "lblPLLR", false},
+    {Ctl::lblPLLN, "lblPLLN", false},
+    {Ctl::lblINCD, "lblINCD", false},
+    {Ctl::lblMUTL, "lblMUTL", false},
     {Ctl::lblCHANNEL, "lblCHANNEL", false},
 };
 
@@ -43,9 +53,16 @@ AlertControls controls_of(const AlertRow& row) {
     const Field* f = find_field(alert_key(row.key, part));
     return f ? f->control.index : -1;
   };
-  AlertControls c{index("vibrate"), index("beep"), index("flash"), index("vibrate_then_beep"),
-                  index("tone_of_function_bit"), index("music_type"), index("music_time"), index("flash_length")};
-  if (row.capcode_slot >= 0) c.enable = field("capcodes." + std::to_string(row.capcode_slot + 1) + ".enabled").control.index;
+  AlertControls c{index("vibrate"),
+                  index("beep"),
+                  index("flash"),
+                  index("vibrate_then_beep"),
+                  index("tone_of_function_bit"),
+                  index("music_type"),
+                  index("music_time"),
+                  index("flash_length")};
+  if (row.capcode_slot >= 0)
+    c.enable = field("capcodes." + std::to_string(row.capcode_slot + 1) + ".enabled").control.index;
   return c;
 }
 

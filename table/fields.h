@@ -97,8 +97,8 @@ struct Field {
   std::string_view caption;  // the control's caption, or the label beside it, as the page shows it
   int addr = -1;             // -1: no single place in the table (window state, the PLL words)
   int bit = 0;
-  int width = 0;             // bits; 0 where the kind says how many bytes
-  int on_addr = -1;          // OutOfRange, SequentialLock: the bit that switches the list on
+  int width = 0;     // bits; 0 where the kind says how many bytes
+  int on_addr = -1;  // OutOfRange, SequentialLock: the bit that switches the list on
   int on_bit = 0;
   std::span<const char* const> items{};  // fixed list items, in list order
 };
@@ -137,7 +137,15 @@ inline constexpr Field kFields[] = {
     {"capcodes.4.enabled", Check, chk(13), "4th Capcode Enable", 0x14, 7, 1},
 
     {"status.air_command_power_off", Check, chk(5), "Air Command For Power OFF", 0x20, 3, 1},
-    {"status.low_battery_alert_gap", BoundList, {cboCtl, 1}, "Low Battery Alter Gap", 0x24, 2, 2, -1, 0,
+    {"status.low_battery_alert_gap",
+     BoundList,
+     {cboCtl, 1},
+     "Low Battery Alter Gap",
+     0x24,
+     2,
+     2,
+     -1,
+     0,
      kLowBatteryItems},
     {"status.out_of_range", OutOfRange, {cboORC}, "Out of Range", 0x24, 4, 2, 0x20, 0, kOrcItems},
     {"status.sequential_lock_gap", SequentialLock, {cboSLC}, "Sequential Lock Gap", 0x24, 0, 2, 0x20, 1, kSlcItems},

@@ -26,8 +26,7 @@ int tile_count(int client_twips, int tile_twips) {
   return client_twips / tile_twips + 1;
 }
 
-TiledBackground::TiledBackground(QWidget* parent)
-    : QWidget(parent), texture_(make_background_texture()) {
+TiledBackground::TiledBackground(QWidget* parent) : QWidget(parent), texture_(make_background_texture()) {
   setObjectName(QStringLiteral("picTabBack"));
   setFocusPolicy(Qt::ClickFocus);
   setMouseTracking(true);

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "pager/capcode.h"
-#include "ui/control_list.h"
 #include "table/messenger.h"
+#include "ui/control_list.h"
 #include "ui/program_text.h"
 
 namespace ktx37 {

@@ -38,7 +38,8 @@ void build_frequency_frame(CodePage& p, ControlList& list) {
 }
 
 void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
-  auto* frame = add_frame(list, p.page, QStringLiteral("Frame6"), QStringLiteral("Capcode(Address)"), {435, 1440, 8016, 1965});
+  auto* frame =
+      add_frame(list, p.page, QStringLiteral("Frame6"), QStringLiteral("Capcode(Address)"), {435, 1440, 8016, 1965});
   static constexpr const char* kOrdinal[kCapcodeSlots] = {"1st", "2nd", "3rd", "4th"};
   static constexpr int kLabelTop[kCapcodeSlots] = {330, 749, 1162, 1560};
   static constexpr int kBoxTop[kCapcodeSlots] = {240, 665, 1090, 1515};
@@ -51,7 +52,8 @@ void build_capcode_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
     label->setToolTip(QStringLiteral("Please input ") + ordinal +
                       QStringLiteral(" Capcode( 7 Dec digits between 8 and 2097151 )"));
     p.txtAddr[i] = add_box(list, frame, object_name(box), 7, {2400, kBoxTop[i], 1032, 330});
-    auto* enable = add_bound_check(list, frame, bound, capcode_alert_controls(i).enable, {3550, kBoxTop[i] + 33, 2380, 264});
+    auto* enable =
+        add_bound_check(list, frame, bound, capcode_alert_controls(i).enable, {3550, kBoxTop[i] + 33, 2380, 264});
     enable->setToolTip(QStringLiteral("Enable or disable the ") + ordinal + QStringLiteral(" Capcode( address )"));
   }
   bound.chk[capcode_alert_controls(0).enable]->setEnabled(false);  // changeable only after Write Mode -> Modify Mode
@@ -73,11 +75,14 @@ void build_status_frame(CodePage& p, ControlList& list, BoundWidgets& bound) {
                                   "the pager LCD and an alert is generated"));
   p.cboORC = add_list(list, frame, QStringLiteral("cboORC"), items_of("status.out_of_range"), {2600, 285, 1400, 345});
   add_label(list, frame, QStringLiteral("lblSLC"), caption_of({Ctl::cboSLC}), {4200, 330, 2340, 255})
-      ->setToolTip(QStringLiteral("The pager ignores duplicate transmissions that occur within the selected time period"));
-  p.cboSLC = add_list(list, frame, QStringLiteral("cboSLC"), items_of("status.sequential_lock_gap"), {6550, 285, 1300, 345});
+      ->setToolTip(
+          QStringLiteral("The pager ignores duplicate transmissions that occur within the selected time period"));
+  p.cboSLC =
+      add_list(list, frame, QStringLiteral("cboSLC"), items_of("status.sequential_lock_gap"), {6550, 285, 1300, 345});
   const Field& low_battery = field("status.low_battery_alert_gap");
   add_label(list, frame, QStringLiteral("lblLowBattery"), caption_of(low_battery.control), {240, 750, 2350, 255})
-      ->setToolTip(QStringLiteral("The pager emits an alert when it enters a low-battery contion for the selected time"));
+      ->setToolTip(
+          QStringLiteral("The pager emits an alert when it enters a low-battery contion for the selected time"));
   add_bound_list(list, frame, bound, low_battery.control.index, items(low_battery.items), {2600, 705, 1400, 345});
   const Field& polarity = field("polarity");
   add_label(list, frame, QStringLiteral("lblPolarity"), caption_of(polarity.control), {4200, 750, 2340, 255});
@@ -116,10 +121,11 @@ void build_channel_row(CodePage& p, ControlList& list) {
   add_label(list, row, QStringLiteral("lblChannelCaption"), caption_of({Ctl::lblCHANNEL}), {0, 75, 900, 255});
   p.lblCHANNEL = add_label(list, row, QStringLiteral("lblCHANNEL"), QString(), {910, 75, 1250, 255});
   // The two spacing lists share one place over lblCHANNEL; the one in front is the one in use.
-  p.cboChannel = add_list(list, row, QStringLiteral("cboChannel"), {QStringLiteral("1.25KHz"), QStringLiteral("6.25KHz")},
-                          {910, 30, 1250, 345});
-  p.Combo1 = add_list(list, row, QStringLiteral("Combo1"),
-                      {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("Auto")}, {910, 30, 1250, 345});
+  p.cboChannel = add_list(list, row, QStringLiteral("cboChannel"),
+                          {QStringLiteral("1.25KHz"), QStringLiteral("6.25KHz")}, {910, 30, 1250, 345});
+  p.Combo1 =
+      add_list(list, row, QStringLiteral("Combo1"),
+               {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("Auto")}, {910, 30, 1250, 345});
   p.Combo1->hide();
 }
 

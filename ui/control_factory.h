@@ -50,8 +50,7 @@ inline QComboBox* add_list(ControlList& list, QWidget* parent, const QString& na
   });
 }
 
-inline QLineEdit* add_box(ControlList& list, QWidget* parent, const QString& name, int max_length,
-                          const Twips& at) {
+inline QLineEdit* add_box(ControlList& list, QWidget* parent, const QString& name, int max_length, const Twips& at) {
   return add_control<QLineEdit>(list, parent, name, at, [&](QLineEdit& b) { b.setMaxLength(max_length); });
 }
 

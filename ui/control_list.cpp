@@ -14,9 +14,8 @@ void ControlList::add(QWidget* control, const Twips& design) {
 void ControlList::record_layout() {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Twips& d = entries_[i].design;
-    entries_[i].record = {static_cast<double>(d.left), static_cast<double>(d.top),
-                          static_cast<double>(d.width), static_cast<double>(d.height),
-                          controls_[i]->font().pointSizeF()};
+    entries_[i].record = {static_cast<double>(d.left), static_cast<double>(d.top), static_cast<double>(d.width),
+                          static_cast<double>(d.height), controls_[i]->font().pointSizeF()};
     entries_[i].recorded = true;
   }
 }

@@ -52,8 +52,7 @@ class EditHook : public QObject {
       case QEvent::KeyRelease:
         if (handlers_.key_up) handlers_.key_up();
         return false;
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -67,9 +66,15 @@ class EditHook : public QObject {
 
 bool types_or_edits(const QKeyEvent& key) {
   static const QKeySequence::StandardKey kEdits[] = {
-      QKeySequence::Cut,           QKeySequence::Paste,           QKeySequence::Undo,
-      QKeySequence::Redo,          QKeySequence::Delete,          QKeySequence::Backspace,
-      QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
+      QKeySequence::Cut,
+      QKeySequence::Paste,
+      QKeySequence::Undo,
+      QKeySequence::Redo,
+      QKeySequence::Delete,
+      QKeySequence::Backspace,
+      QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfLine,
       QKeySequence::DeleteCompleteLine,
   };
   for (QKeySequence::StandardKey edit : kEdits)

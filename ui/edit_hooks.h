@@ -16,7 +16,7 @@ struct EditHandlers {
   std::function<void()> got_focus;
   std::function<void()> lost_focus;
   std::function<void(const QKeyEvent&)> key_press;  // every key, Enter included, before Enter moves the focus
-  std::function<void()> key_up;     // after the box has taken the key
+  std::function<void()> key_up;                     // after the box has taken the key
 };
 
 // Whether a key types or edits in a box (a character, Enter, Backspace, Delete, cut, paste,

@@ -57,12 +57,12 @@ class Form1 : public QMainWindow, public PagerHost {
   void load(const DefaultTablePlaces& places);
 
   // The menu commands.
-  void open_table();                 // File > Open (Ctrl+O)
-  void save_table();                 // File > Save (Ctrl+S)
-  void save_table_as();              // File > Save As... (Ctrl+A)
+  void open_table();                   // File > Open (Ctrl+O)
+  void save_table();                   // File > Save (Ctrl+S)
+  void save_table_as();                // File > Save As... (Ctrl+A)
   void pager_command(PagerMode mode);  // Pager > Read (F3), Write (F4), Verify (F9)
-  void show_about();                 // Help > About
-  void show_programming_record();    // Pager > Programming Record...
+  void show_about();                   // Help > About
+  void show_programming_record();      // Pager > Programming Record...
 
   // Pager > "Keep A Copy Before Write" is ticked: every write first keeps a copy of the pager.
   bool keep_copy_before_write() const;

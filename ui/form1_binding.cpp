@@ -31,13 +31,15 @@ void show_label(QLabel* label, const std::string& text) { label->setText(QString
 
 void Form1::connect_binding() {
   for (const auto& [index, box] : bound_.chk)
-    connect(box, &QCheckBox::toggled, this, [this, index = index](bool on) { act([&] { model_.set_check(index, on); }); });
+    connect(box, &QCheckBox::toggled, this,
+            [this, index = index](bool on) { act([&] { model_.set_check(index, on); }); });
   for (const auto& [index, list] : bound_.cbo)
     connect(list, &QComboBox::currentIndexChanged, this,
             [this, index = index](int pos) { act([&] { model_.set_bound_list(index, pos); }); });
   connect(code_.cboORC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_orc(pos); }); });
   connect(code_.cboSLC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_slc(pos); }); });
-  connect(code_.cboBaud, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_baud(pos); }); });
+  connect(code_.cboBaud, &QComboBox::currentIndexChanged, this,
+          [this](int pos) { act([&] { model_.set_baud(pos); }); });
 }
 
 void Form1::note_freq_text() { model_.freq_text_now(code_.txtFreq->text().toStdString()); }

@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "pager/capcode.h"
+#include "table/messenger.h"
 #include "ui/background.h"
 #include "ui/calc_dialog.h"
 #include "ui/edit_hooks.h"
 #include "ui/form1.h"
-#include "table/messenger.h"
 
 namespace ktx37 {
 

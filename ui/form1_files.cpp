@@ -6,10 +6,10 @@
 
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
+#include "table/messenger.h"
 #include "ui/background.h"
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
-#include "table/messenger.h"
 
 namespace ktx37 {
 
@@ -44,8 +44,9 @@ bool Form1::open_file() {
   const ReadResult result = read_table_file(local_path(path));
   if (result.status == ReadStatus::CannotRead) {
     // Nothing was read: the table, the caption and the file that Save writes stay as they were.
-    messenger_.tell(QString::fromLatin1(kMsgCannotOpen).arg(native(path), QString::fromStdString(result.error)).toStdString(),
-                    MsgIcon::Exclamation);
+    messenger_.tell(
+        QString::fromLatin1(kMsgCannotOpen).arg(native(path), QString::fromStdString(result.error)).toStdString(),
+        MsgIcon::Exclamation);
     return false;
   }
   if (result.status == ReadStatus::BadFormat) {
@@ -67,11 +68,9 @@ void Form1::save_table() {
 
 void Form1::save_table_as() {
   if (frequency_vetoes_command()) return;
-  const auto chosen = command_path([this](const QString& dir) { return chooser_.choose_save(dir); },
-                                   [this](const QString& path) {
-                                     return !QFileInfo::exists(path) ||
-                                            messenger_.ask_yes_no(overwrite_question());
-                                   });
+  const auto chosen = command_path(
+      [this](const QString& dir) { return chooser_.choose_save(dir); },
+      [this](const QString& path) { return !QFileInfo::exists(path) || messenger_.ask_yes_no(overwrite_question()); });
   if (!chosen) return;
   const QString& path = *chosen;
   // The per-user data folder of an installed program is made on its first Save.
@@ -92,8 +91,10 @@ void Form1::show_path_in_caption() {
   const QString path = native(state_.tbl_path);
   QString caption = windowTitle();
   const int bracket = caption.indexOf(QLatin1Char('['));
-  if (bracket >= 0) caption = caption.left(bracket + 1) + path + QLatin1Char(']');
-  else caption += QStringLiteral(" - [") + path + QLatin1Char(']');
+  if (bracket >= 0)
+    caption = caption.left(bracket + 1) + path + QLatin1Char(']');
+  else
+    caption += QStringLiteral(" - [") + path + QLatin1Char(']');
   setWindowTitle(caption);
 }
 

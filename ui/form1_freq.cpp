@@ -15,7 +15,8 @@ void Form1::connect_frequency() {
           [this](int band) { act([&] { model_.select_band(band); }); });
   connect(code_.cboChannel, &QComboBox::currentIndexChanged, this,
           [this](int i) { act([&] { model_.select_channel(i); }); });
-  connect(code_.Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { act([&] { model_.select_combo1(i); }); });
+  connect(code_.Combo1, &QComboBox::currentIndexChanged, this,
+          [this](int i) { act([&] { model_.select_combo1(i); }); });
   // A refused frequency keeps the focus in the box, whichever act checked it.
   model_.on_freq_refused([this] { code_.txtFreq->setFocus(); });
 

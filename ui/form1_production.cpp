@@ -16,8 +16,12 @@ namespace {
 constexpr const char* kKeepCopyKey = "pager/keep_copy_before_write";
 
 // The window's settings of the current user.
-bool setting(const char* key) { return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")).value(key, false).toBool(); }
-void store_setting(const char* key, bool on) { QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")).setValue(key, on); }
+bool setting(const char* key) {
+  return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")).value(key, false).toBool();
+}
+void store_setting(const char* key, bool on) {
+  QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")).setValue(key, on);
+}
 }  // namespace
 
 void Form1::build_production_items(QMenu* pager) {

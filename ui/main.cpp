@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "ui/form1.h"
 #include "production/qt/user_files.h"
+#include "ui/form1.h"
 #include "ui/form2/pager_command.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_messenger.h"

@@ -61,7 +61,8 @@ class MusicPageBuilder {
     const ControlId id{Ctl::cboMusicType, n};
     add_label(list_, frame, indexed("lblMusicType", n), caption_of(id), {label_left, top + 60, 1130, kLabelHeight});
     auto* list = add_control<QComboBox>(list_, frame, object_name(id), {left, top, 1365, 345});
-    for (const MusicItem& item : music_items(n)) list->addItem(QString::fromLatin1(item.text), static_cast<int>(item.code));
+    for (const MusicItem& item : music_items(n))
+      list->addItem(QString::fromLatin1(item.text), static_cast<int>(item.code));
     list->setCurrentIndex(-1);
     list->setProperty(kTagProperty, QString::fromStdString(music_tag(n)));
     p_.cboMusicType[n] = list;
@@ -74,7 +75,8 @@ class MusicPageBuilder {
               {label_left, top + 45, label_width, kLabelHeight})
         ->setToolTip(QString::fromLatin1(is_flash_length(box) ? kFlashTip : kMusicTip));
     p_.txtMusicLen[box] = add_box(list_, frame, object_name(id), 3, {left, top, kBoxWidth, kBoxHeight});
-    add_label(list_, frame, indexed("lblSecond", box), QStringLiteral("Second"), {left + kBoxWidth + 60, top + 45, 700, kLabelHeight});
+    add_label(list_, frame, indexed("lblSecond", box), QStringLiteral("Second"),
+              {left + kBoxWidth + 60, top + 45, 700, kLabelHeight});
   }
 
   void line(QWidget* frame, int index, int top) {
@@ -108,9 +110,10 @@ class MusicPageBuilder {
               {1275, 270, 2340, kLabelHeight})
         ->setToolTip(QString::fromLatin1(kFlashTip));
     const int shared_flash = alert_controls(alert("battery_low")).flash_box;
-    p_.txtMusicLen[shared_flash] = add_box(list_, frame, object_name({Ctl::txtMusicLen, shared_flash}), 3,
-                                           {3660, 225, kBoxWidth, kBoxHeight});
-    add_label(list_, frame, indexed("lblSecond", shared_flash), QStringLiteral("Second"), {4170, 270, 700, kLabelHeight});
+    p_.txtMusicLen[shared_flash] =
+        add_box(list_, frame, object_name({Ctl::txtMusicLen, shared_flash}), 3, {3660, 225, kBoxWidth, kBoxHeight});
+    add_label(list_, frame, indexed("lblSecond", shared_flash), QStringLiteral("Second"),
+              {4170, 270, 700, kLabelHeight});
     line(frame, 0, 630);
 
     static constexpr int kRowTop[kCapcodeSlots] = {705, 1560, 2400, 3240};

@@ -19,7 +19,6 @@ inline constexpr int kDesignClientHeight = 7335;
 bool keeps_height(const QString& name);
 
 // Lays out every recorded control for a client area of client_px pixels.
-void apply_proportional_layout(const ControlList& controls, QSize client_px, int ref_width_twips,
-                               int ref_height_twips);
+void apply_proportional_layout(const ControlList& controls, QSize client_px, int ref_width_twips, int ref_height_twips);
 
 }  // namespace ktx37

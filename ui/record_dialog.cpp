@@ -14,8 +14,7 @@
 
 namespace ktx37 {
 
-RecordDialog::RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder,
-                           QWidget* parent)
+RecordDialog::RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder, QWidget* parent)
     : QDialog(parent) {
   setObjectName("frmRecord");
   setWindowTitle(QString::fromLatin1(kRecordDialogTitle));

@@ -17,8 +17,7 @@ inline constexpr const char* kOpenFolderCaption = "Open Folder";
 class RecordDialog : public QDialog {
  public:
   // `open_folder` shows a folder in the system's file manager.
-  RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder,
-               QWidget* parent = nullptr);
+  RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder, QWidget* parent = nullptr);
 
   QTableWidget* table() const { return table_; }
 

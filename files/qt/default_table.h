@@ -12,10 +12,10 @@ namespace ktx37 {
 inline constexpr const char* kDefaultTableName = "default.tbl";
 
 struct DefaultTablePlaces {
-  QString app_dir;             // the program's folder
+  QString app_dir;                // the program's folder
   bool app_dir_writable = false;  // whether this user may write there
-  QString user_dir;            // the per-user data folder
-  QStringList shared_files;    // default.tbl files shipped with the program, in the order they are tried
+  QString user_dir;               // the per-user data folder
+  QStringList shared_files;       // default.tbl files shipped with the program, in the order they are tried
 };
 
 struct DefaultTable {

@@ -64,8 +64,7 @@ PortOpen QtSerialPort::open() {
 PortOpen QtSerialPort::open_failure() const {
   const QString reason = port_.errorString();
   switch (port_.error()) {
-    case QSerialPort::DeviceNotFoundError:
-      return {OpenStatus::Missing, reason.toStdString()};
+    case QSerialPort::DeviceNotFoundError: return {OpenStatus::Missing, reason.toStdString()};
     case QSerialPort::PermissionError:
       // Qt reports a refused open, a device held exclusively (EBUSY) and another program's
       // lock file all as a permission error; only the system's own refusal is one.
@@ -78,8 +77,7 @@ PortOpen QtSerialPort::open_failure() const {
       if (reason == kLockFileUncreatable) return {OpenStatus::Other, reason.toStdString()};
       return {OpenStatus::Busy, reason.toStdString()};
 #endif
-    default:
-      return {OpenStatus::Other, reason.toStdString()};
+    default: return {OpenStatus::Other, reason.toStdString()};
   }
 }
 

@@ -46,7 +46,7 @@ class QtSerialPort : public SerialPort {
   std::vector<std::string> devices_;
   int number_ = 1;
   QSerialPort port_;
-  qint64 seen_ = 0;  // bytes in the buffer when waiting() last counted them
+  qint64 seen_ = 0;                                             // bytes in the buffer when waiting() last counted them
   mutable std::optional<QList<QSerialPortInfo>> system_ports_;  // found once, when first asked
 };
 

@@ -75,8 +75,8 @@ TEST_F(CtlRun, ShowThenApplyLeavesEveryTableAsItWas) {
   t[60] = t[61] = 0;
   cases.push_back({"undecodable", t, 3, 1});
   t = start;
-  t[0x51] = 5;     // shows "002", which would store 4
-  t[0x54] = 40;    // no item of its list
+  t[0x51] = 5;      // shows "002", which would store 4
+  t[0x54] = 40;     // no item of its list
   t[0x1F] &= 0xCF;  // no baud item
   cases.push_back({"odd bytes", t, 3, 1});
   for (const auto& c : cases) {
@@ -97,7 +97,8 @@ TEST_F(CtlRun, SetAndApplySaveTheirChanges) {
                            "alerts.capcode3.tone_of_function_bit=true"});
   EXPECT_EQ(set.status, 0);
   EXPECT_NE(set.err.find("The Music Type will change to Tone 1 ! Are you sure ?"), std::string::npos);
-  const Outcome applied = run({"apply", path("a.tbl"), R"({"polarity": "Invert", "alerts": {"power_on": {"beep": false}}})"});
+  const Outcome applied =
+      run({"apply", path("a.tbl"), R"({"polarity": "Invert", "alerts": {"power_on": {"beep": false}}})"});
   EXPECT_EQ(applied.status, 0) << applied.err;
   const std::string bytes = slurp(path("a.tbl"));
   ASSERT_EQ(bytes.size(), 258u);

@@ -97,8 +97,7 @@ TEST(SetFields, RefusalsNameTheFieldAndGiveTheWindowsMessage) {
   const Case cases[] = {
       {"capcodes.1.capcode", 2097152, "capcodes.1.capcode: Please insert a number between 9 to 2097151"},
       {"capcodes.1.capcode", "12a", "capcodes.1.capcode: Please insert a numeric!"},
-      {"frequency", "18000000",
-       "frequency: Frequency setting error(13700000 < = Frequency < =17500000 )"},
+      {"frequency", "18000000", "frequency: Frequency setting error(13700000 < = Frequency < =17500000 )"},
       {"frequency", "15300100", "frequency: Channel Spacing Error!"},
       {"frequency", "abc", "frequency: Please insert a decimal numeric!"},
       {"alerts.capcode1.music_time", "128",
@@ -118,9 +117,7 @@ TEST(SetFields, RefusalsNameTheFieldAndGiveTheWindowsMessage) {
     bool changed = false;
     const auto refusal = set_fields(run, {{QString::fromLatin1(c.name), c.value}}, changed);
     ASSERT_TRUE(refusal);
-    if (c.message) {
-      EXPECT_EQ(refusal->toStdString(), c.message);
-    }
+    if (c.message) { EXPECT_EQ(refusal->toStdString(), c.message); }
     EXPECT_TRUE(refusal->startsWith(QString::fromLatin1(c.name) + ": "));
   }
 }

@@ -122,8 +122,7 @@ TEST_F(Ktx37ctl, ZeroDivisorPrintsTheRestAndFails) {
 
 TEST_F(Ktx37ctl, UsageErrorsExitWith2) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"},
-      {"diff", "a.tbl"}};
+      {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"}, {"diff", "a.tbl"}};
   for (const auto& args : cases) {
     const Outcome r = run(args);
     EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
@@ -204,7 +203,8 @@ TEST_F(Ktx37ctl, PipesAreRefusedAtOnce) {
 TEST_F(Ktx37ctl, ReadChecksTheDestinationFirst) {
   fs::create_directories(path("sub"));
   std::ofstream(path("open.tbl")) << "x";
-  fs::permissions(path("open.tbl"), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  fs::permissions(path("open.tbl"),
+                  fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
   const std::string port = path("no-board");
   struct Case {
     std::vector<std::string> args;

@@ -51,12 +51,22 @@ TEST(TableDiff, NamesTheFieldsAndTheBytesThatNoFieldShows) {
        {}},
       {"the byte after a capcode", [](TableFile& f) { f.table[0x0B] ^= 0x5A; }, {}, {0x0B}},
       {"a bit that Open sets anyway", [](TableFile& f) { f.table[0x58] &= 0xBF; }, {}, {0x58}},
-      {"a shown and an unshown bit of one byte", [](TableFile& f) { f.table[0x58] ^= 0x09; },
-       {"alerts.capcode1.tone_of_function_bit"}, {0x58}},
+      {"a shown and an unshown bit of one byte",
+       [](TableFile& f) { f.table[0x58] ^= 0x09; },
+       {"alerts.capcode1.tone_of_function_bit"},
+       {0x58}},
       {"a band byte that detect_band overrides", [](TableFile& f) { f.band = 4; }, {}, {0x100}},
-      {"a file without band and mutl", [](TableFile& f) { f.band.reset(); f.mutl.reset(); }, {}, {0x100, 0x101}},
+      {"a file without band and mutl",
+       [](TableFile& f) {
+         f.band.reset();
+         f.mutl.reset();
+       },
+       {},
+       {0x100, 0x101}},
       {"two tune codes that are both no list item",
-       [](TableFile& f) { f.table[0x50] = 40; }, {"alerts.capcode1.music_type"}, {}},
+       [](TableFile& f) { f.table[0x50] = 40; },
+       {"alerts.capcode1.music_type"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -146,7 +146,14 @@ TEST(ViewJson, StartUpTable) {
   EXPECT_EQ(status["sequential_lock_gap"].toString(), "Disable");
 
   const QJsonObject alerts = o["alerts"].toObject();
-  struct Row { const char* key; bool v, b, f; const char* music; const char* time; const char* flash; bool capcode; };
+  struct Row {
+    const char* key;
+    bool v, b, f;
+    const char* music;
+    const char* time;
+    const char* flash;
+    bool capcode;
+  };
   const Row rows[] = {{"power_on", true, true, true, "Tone 1", "002", "03", false},
                       {"out_of_range", true, true, true, "Tone 1", "002", "03", false},
                       {"capcode1", true, true, true, "Tone 1", "008", "10", true},
@@ -171,11 +178,11 @@ TEST(ViewJson, StartUpTable) {
 
 TEST(ViewJson, FieldsWithoutAListItem) {
   Table t = started_window().table;
-  t[0x50] = 40;                // "Batlow" is no item of the capcode lists
-  t[0x1F] &= 0xCF;             // baud code 0
-  t[0x1E] |= 0x80;             // "Invert"
-  t[0x5A] |= 0x88;             // Vibrate Then Beep, Tone Of Fun. Bit of capcode 2
-  t[0x57] = 255;               // continuous
+  t[0x50] = 40;     // "Batlow" is no item of the capcode lists
+  t[0x1F] &= 0xCF;  // baud code 0
+  t[0x1E] |= 0x80;  // "Invert"
+  t[0x5A] |= 0x88;  // Vibrate Then Beep, Tone Of Fun. Bit of capcode 2
+  t[0x57] = 255;    // continuous
   const QJsonObject o = view_json(open_table(file_of(t, 3, 1)));
   const QJsonObject alerts = o["alerts"].toObject();
   EXPECT_TRUE(alerts["capcode1"].toObject()["music_type"].isNull());

@@ -10,15 +10,15 @@ namespace ktx37::test {
 TEST(LocalPath, EveryByteStringComesBackUnchanged) {
   const std::vector<std::string> names = {
       "a.tbl",
-      "dir/\xC3\xA9t\xC3\xA9.tbl",     // UTF-8
-      "\xF0\x9F\x93\x9F.tbl",          // outside the basic plane
-      "a\xFF.tbl",                     // a byte that starts no sequence
+      "dir/\xC3\xA9t\xC3\xA9.tbl",  // UTF-8
+      "\xF0\x9F\x93\x9F.tbl",       // outside the basic plane
+      "a\xFF.tbl",                  // a byte that starts no sequence
       "d\xFE.tbl",
-      "\xC3.tbl",                      // a sequence cut short
-      "\xC0\xAF",                      // over-long
-      "\xED\xA0\x80",                  // an encoded surrogate
-      "\xF4\x90\x80\x80",              // beyond U+10FFFF
-      "\xED\xB3\xBF\xEF\xBF\xBD",      // the UTF-8 of an escape and of the replacement character
+      "\xC3.tbl",                  // a sequence cut short
+      "\xC0\xAF",                  // over-long
+      "\xED\xA0\x80",              // an encoded surrogate
+      "\xF4\x90\x80\x80",          // beyond U+10FFFF
+      "\xED\xB3\xBF\xEF\xBF\xBD",  // the UTF-8 of an escape and of the replacement character
   };
   for (const std::string& name : names) EXPECT_EQ(local_path(local_text(name)).native(), name) << name;
 }

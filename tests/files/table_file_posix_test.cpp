@@ -61,8 +61,8 @@ TEST_F(TableFileDir, WriteIntoAReadOnlyFolderFails) {
   const fs::path p = dir_ / "old.tbl";
   ASSERT_EQ(write_table_file(p, start_tbl(), 3, 1), "");
   fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
   Table other{};
   EXPECT_FALSE(saved_as_nobody([&] { return write_table_file(p, other, 0, 5); }));
   EXPECT_EQ(read_table_file(p).file.table, start_tbl());
@@ -71,8 +71,8 @@ TEST_F(TableFileDir, WriteIntoAReadOnlyFolderFails) {
 TEST_F(TableFileDir, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
   const fs::path p = dir_ / "old.tbl";
   std::ofstream(p, std::ios::binary) << std::string(1000, 'x');  // longer than a table file
-  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
   fs::permissions(p, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
   const auto inode = [&] {
     struct stat st {};

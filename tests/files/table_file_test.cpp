@@ -20,7 +20,12 @@ TEST(TableFileText, MessagesAsTheProgramShowsThem) {
 }
 
 TEST(ParseTableFile, AcceptsByTheIdentificationAlone) {
-  struct Case { std::size_t size; const char* id; ReadStatus status; bool band, mutl; };
+  struct Case {
+    std::size_t size;
+    const char* id;
+    ReadStatus status;
+    bool band, mutl;
+  };
   const Case cases[] = {
       {258, "KTX34", ReadStatus::Ok, true, true},
       {300, "KTX34", ReadStatus::Ok, true, true},  // bytes after 257 ignored
@@ -63,17 +68,22 @@ TEST(ParseTableFile, ShortFileKeepsTheStartTableBeyondItsEnd) {
 }
 
 TEST(FileBand, BandAndMutlOfAnOpenedFile) {
-  struct Case { std::size_t size; std::uint8_t band_byte, mutl_byte; std::uint8_t digit48;
-                std::optional<int> band; std::optional<int> mutl; };
+  struct Case {
+    std::size_t size;
+    std::uint8_t band_byte, mutl_byte;
+    std::uint8_t digit48;
+    std::optional<int> band;
+    std::optional<int> mutl;
+  };
   const Case cases[] = {
-      {258, 0, 5, 1, 0, 5},               // the file's own band, whatever detect_band says
+      {258, 0, 5, 1, 0, 5},  // the file's own band, whatever detect_band says
       {258, 4, 1, 1, 4, 1},
-      {258, 7, 9, 4, 1, 9},               // no list entry: the detected band
-      {258, 7, 9, 3, std::nullopt, 9},    // no entry, no match: keep the selection
-      {257, 2, 0, 2, 2, 3},               // mutl missing: detected
-      {257, 0, 0, 3, 0, 5},               // mutl missing, no match: the band's own
-      {240, 0, 0, 9, 0, 5},               // band missing: detected
-      {240, 0, 0, 3, 3, 1},               // nothing to go by: band 3, mutl 1
+      {258, 7, 9, 4, 1, 9},             // no list entry: the detected band
+      {258, 7, 9, 3, std::nullopt, 9},  // no entry, no match: keep the selection
+      {257, 2, 0, 2, 2, 3},             // mutl missing: detected
+      {257, 0, 0, 3, 0, 5},             // mutl missing, no match: the band's own
+      {240, 0, 0, 9, 0, 5},             // band missing: detected
+      {240, 0, 0, 3, 3, 1},             // nothing to go by: band 3, mutl 1
   };
   for (const auto& c : cases) {
     Table t = start_tbl();
@@ -144,10 +154,10 @@ TEST_F(TableFileDir, SaveRemovesStaleTemporariesOfItsFile) {
   const std::string dead = std::to_string(gone);
   const std::string live = std::to_string(this_process_id());
   const std::vector<std::pair<std::string, bool>> names = {
-      {".a.tbl." + dead + ".0.tmp", false},  {".a.tbl." + dead + ".17.tmp", false},
-      {".a.tbl." + live + ".3.tmp", true},   {".b.tbl." + dead + ".0.tmp", true},
-      {".a.tbl." + dead + ".x.tmp", true},   {".a.tbl.tmp", true},
-      {"a.tbl." + dead + ".0.tmp", true},    {".a.tbl." + dead + ".0.tmp.keep", true},
+      {".a.tbl." + dead + ".0.tmp", false}, {".a.tbl." + dead + ".17.tmp", false},
+      {".a.tbl." + live + ".3.tmp", true},  {".b.tbl." + dead + ".0.tmp", true},
+      {".a.tbl." + dead + ".x.tmp", true},  {".a.tbl.tmp", true},
+      {"a.tbl." + dead + ".0.tmp", true},   {".a.tbl." + dead + ".0.tmp.keep", true},
   };
   for (const auto& [name, stays] : names) std::ofstream(dir_ / name) << "x";
   ASSERT_EQ(write_table_file(dir_ / "a.tbl", start_tbl(), 3, 1), "");

@@ -9,17 +9,17 @@
 #include <QtTest>
 #include <functional>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "link/program_session.h"
 #include "link/qt/qt_link_kit.h"
-#include "sim/pty_board.h"
 #include "pager/capcode.h"
+#include "production/qt/user_files.h"
+#include "sim/pty_board.h"
 #include "tests/link/fake_link.h"
 #include "ui/form2/form2.h"
 #include "ui/form2/pager_command.h"
-#include "production/qt/user_files.h"
-#include <QTemporaryDir>
-#include <QDir>
-#include <QFile>
 
 namespace ktx37::test {
 

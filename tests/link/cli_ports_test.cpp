@@ -2,11 +2,11 @@
 // of ports, and why each one did not lead to the board.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QSerialPort>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QProcess>
+#include <QSerialPort>
 
 #include "tests/link/pty_rig.h"
 
@@ -61,7 +61,7 @@ TEST_F(CliPorts, PortsListsAndProbesInScanOrderAndVerboseTellsThemOnSuccess) {
   const std::string ports = boards.port_list();
   struct Case {
     QStringList args;
-    bool listing_on_stdout;  // else on stderr
+    bool listing_on_stdout;        // else on stderr
     std::vector<QString> results;  // per port; none: no result column
   };
   const Case cases[] = {
@@ -78,9 +78,7 @@ TEST_F(CliPorts, PortsListsAndProbesInScanOrderAndVerboseTellsThemOnSuccess) {
     for (int number = 1; number <= 2; ++number) {
       const QString row = row_of(listing, number);
       EXPECT_TRUE(row.contains(QString::fromStdString(boards.devices().at(number - 1)))) << row.toStdString();
-      if (!c.results.empty()) {
-        EXPECT_TRUE(row.endsWith(c.results.at(number - 1))) << row.toStdString();
-      }
+      if (!c.results.empty()) { EXPECT_TRUE(row.endsWith(c.results.at(number - 1))) << row.toStdString(); }
     }
   }
   // Without --verbose a found board needs no list; with the board gone, --probe fails.
@@ -122,7 +120,8 @@ TEST_F(CliPorts, NoBoardTellsWhyEachPortWasOfNoUse) {
     EXPECT_TRUE(row.contains(QString::fromStdString(device))) << row.toStdString();
     EXPECT_TRUE(row.endsWith(result)) << row.toStdString();
   }
-  EXPECT_TRUE(run.err.contains("the group \"dialout\" owns the device; join it with \"sudo usermod -aG dialout $USER\""))
+  EXPECT_TRUE(
+      run.err.contains("the group \"dialout\" owns the device; join it with \"sudo usermod -aG dialout $USER\""))
       << run.err.toStdString();
   EXPECT_EQ(boards[2].frames_answered(), 0);
 }

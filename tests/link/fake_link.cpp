@@ -99,7 +99,8 @@ bool FakePort::send(const Bytes& block) {
 std::optional<int> FakePort::waiting() {
   if (!usable()) return std::nullopt;
   const Micros now = clock_.now();
-  return static_cast<int>(std::count_if(incoming_.begin(), incoming_.end(), [now](const Arrival& a) { return a.at <= now; }));
+  return static_cast<int>(
+      std::count_if(incoming_.begin(), incoming_.end(), [now](const Arrival& a) { return a.at <= now; }));
 }
 
 std::optional<Bytes> FakePort::read_all() {
@@ -141,7 +142,8 @@ std::vector<std::string> FakeView::told_texts() const {
 }
 
 FakeHost::FakeHost(const Table& tbl) : table(tbl) {
-  for (int slot = 0; slot < 4; ++slot) boxes[static_cast<std::size_t>(slot)] = ktx37::capcode_text(read_capcode(tbl, slot));
+  for (int slot = 0; slot < 4; ++slot)
+    boxes[static_cast<std::size_t>(slot)] = ktx37::capcode_text(read_capcode(tbl, slot));
 }
 
 Table patterned_table() {

@@ -98,8 +98,8 @@ class FakePort : public SerialPort {
 
   Clock& clock_;
   std::map<int, FakeLine> lines_;
-  std::map<int, int> answers_;    // per port
-  std::map<int, Micros> gone_at_; // ports whose board hung up, and when
+  std::map<int, int> answers_;     // per port
+  std::map<int, Micros> gone_at_;  // ports whose board hung up, and when
   int selected_ = 1;
   bool open_ = false;
   std::vector<Arrival> incoming_;

@@ -9,7 +9,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST(PortNames, UsbAdaptersFirstThenOthersEachInNumericOrder) {
-  const Names found = {"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyACM0", "/dev/ttyAMA0", "/dev/ttyUSB10",
+  const Names found = {"/dev/ttyS10",  "/dev/ttyS2", "/dev/ttyACM0", "/dev/ttyAMA0", "/dev/ttyUSB10",
                        "/dev/ttyUSB1", "/dev/ttyS0", "/dev/rfcomm0", "/dev/ttyUSB2"};
   const Names expected = {"/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyACM0", "/dev/ttyS0",
                           "/dev/ttyS2",   "/dev/ttyS10",  "/dev/ttyAMA0",  "/dev/rfcomm0"};

@@ -74,7 +74,8 @@ TEST(PortReport, TheFixNamesAGroupOnlyWhereJoiningItGivesAccess) {
   if (::geteuid() != 0) GTEST_SKIP() << "changing a file's group needs root";
   const group* dialout = ::getgrnam("dialout");
   if (dialout == nullptr) GTEST_SKIP() << "no dialout group here";
-  const std::filesystem::path device = std::filesystem::temp_directory_path() / ("ktx37-device-" + std::to_string(::getpid()));
+  const std::filesystem::path device =
+      std::filesystem::temp_directory_path() / ("ktx37-device-" + std::to_string(::getpid()));
   std::fclose(std::fopen(device.c_str(), "w"));
   struct Case {
     gid_t gid;

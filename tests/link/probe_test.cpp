@@ -138,17 +138,18 @@ TEST(Probe, TheMessageDetailsListEveryPortTriedAndWhatHappened) {
 
   EXPECT_FALSE(rig.link.where_board());
   EXPECT_EQ(rig.view.told, (std::vector<Told>{{kMsgNoBoard, MsgIcon::Exclamation}}));
-  EXPECT_EQ(rig.view.details.at(0),
-            "Port  Device        Description         USB        Serial number  Result\n"
-            "1     /dev/ttyUSB0  CP2102 USB to UART  10c4:ea60  0001           permission denied\n"
-            "2     fake2         -                   -          -              in use by another program\n"
-            "3     fake3         -                   -          -              cannot be opened: No such file or directory\n"
-            "4     fake4         -                   -          -              cannot be opened: Input/output error\n"
-            "5     fake5         -                   -          -              no answer within 200 ms\n"
-            "6     fake6         -                   -          -              an answer that is not the board's\n"
-            "8     fake8         -                   -          -              no answer within 200 ms\n"
-            "Port 1 (/dev/ttyUSB0): on Linux, join the group that owns the device (often dialout): "
-            "\"sudo usermod -aG dialout $USER\", then log in again.");
+  EXPECT_EQ(
+      rig.view.details.at(0),
+      "Port  Device        Description         USB        Serial number  Result\n"
+      "1     /dev/ttyUSB0  CP2102 USB to UART  10c4:ea60  0001           permission denied\n"
+      "2     fake2         -                   -          -              in use by another program\n"
+      "3     fake3         -                   -          -              cannot be opened: No such file or directory\n"
+      "4     fake4         -                   -          -              cannot be opened: Input/output error\n"
+      "5     fake5         -                   -          -              no answer within 200 ms\n"
+      "6     fake6         -                   -          -              an answer that is not the board's\n"
+      "8     fake8         -                   -          -              no answer within 200 ms\n"
+      "Port 1 (/dev/ttyUSB0): on Linux, join the group that owns the device (often dialout): "
+      "\"sudo usermod -aG dialout $USER\", then log in again.");
   // Ports that do not open cost no time and see no frame; two silent ones cost their waits,
   // the garbage the probe and 15 bytes on the line.
   EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{5, 6, 8}));

@@ -41,9 +41,7 @@ class ProductionCommands : public ::testing::Test {
   }
   void TearDown() override { qputenv("XDG_DATA_HOME", saved_data_home_); }
 
-  QStringList with_port(QStringList args) {
-    return args << "--port" << QString::fromStdString(boards.devices().at(0));
-  }
+  QStringList with_port(QStringList args) { return args << "--port" << QString::fromStdString(boards.devices().at(0)); }
   int run(const QStringList& args) { return run_board_command(with_port(args)); }
   int series(const QStringList& args, const std::string& presses = "") {
     std::istringstream in(presses);
@@ -65,8 +63,8 @@ class ProductionCommands : public ::testing::Test {
       const auto f = split(line, ',');
       EXPECT_EQ(f.size(), 17u) << line;
       if (f.size() != 17u) continue;
-      result.push_back({std::string(f[2]), std::string(f[3]), std::string(f[4]), std::string(f[5]),
-                        std::string(f[16])});
+      result.push_back(
+          {std::string(f[2]), std::string(f[3]), std::string(f[4]), std::string(f[5]), std::string(f[16])});
     }
     return result;
   }

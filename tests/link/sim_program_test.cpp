@@ -41,7 +41,7 @@ TEST_F(DeviceLink, MadeOverNothingOrAStaleTerminalLinkRefusedOverAnythingElse) {
     bool made;
   };
   const Case cases[] = {
-      {"new", true}, {"stale", true}, {"keep.tbl", false}, {"folder", false},
+      {"new", true},      {"stale", true},     {"keep.tbl", false},     {"folder", false},
       {"to-file", false}, {"dangling", false}, {"to-terminals", false},
   };
   for (const Case& c : cases) {
@@ -52,9 +52,7 @@ TEST_F(DeviceLink, MadeOverNothingOrAStaleTerminalLinkRefusedOverAnythingElse) {
       EXPECT_EQ(fs::read_symlink(at(c.name)), fs::path(kDevice)) << c.name;
     } else {
       EXPECT_EQ(fs::symlink_status(at(c.name)).type(), before) << c.name;
-      if (!before_target.empty()) {
-        EXPECT_EQ(fs::read_symlink(at(c.name)), before_target) << c.name;
-      }
+      if (!before_target.empty()) { EXPECT_EQ(fs::read_symlink(at(c.name)), before_target) << c.name; }
     }
   }
   EXPECT_EQ(content_of(keep), "keep");

@@ -111,7 +111,7 @@ TEST(ReadRun, ABlockPassingItsChecksumButTooShortIsAnError) {
 
 TEST(ReadRun, MisbehavingBoards) {
   struct Expect {
-    bool port_open;   // left open only after a reply that fails its checksum
+    bool port_open;  // left open only after a reply that fails its checksum
     std::size_t requests;
   };
   const std::map<std::string, Expect> expected = {
@@ -175,9 +175,7 @@ TEST(WriteRun, ThirtyTwoChunksEachAfterThePreviousAcknowledgement) {
     EXPECT_EQ(sent[i].bytes, build_wri_req(strt, std::span<const std::uint8_t>(tbl).subspan(strt, 8))) << i;
     EXPECT_EQ(sent[i].bytes.size(), 25u);
     // 24 ms of byte waits, the acknowledgement (25 + 16 bytes on the line), then 10 ms.
-    if (i > 0) {
-      EXPECT_GE(sent[i].at - sent[i - 1].at, 52ms) << i;
-    }
+    if (i > 0) { EXPECT_GE(sent[i].at - sent[i - 1].at, 52ms) << i; }
   }
   EXPECT_EQ(rig.clock.slept(), 32 * 10ms);
   EXPECT_EQ(rig.view.progress_max, 255);

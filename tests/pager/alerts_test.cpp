@@ -8,7 +8,10 @@
 namespace ktx37::test {
 
 TEST(MusicTypes, SharedItemsCarryTheirCodes) {
-  struct Item { const char* text; int code; };
+  struct Item {
+    const char* text;
+    int code;
+  };
   const Item items[] = {{"Tone 1", 36},   {"Tone 2", 37},   {"Tone 3", 38},   {"Tone 4", 39},   {"Tone 5", 25},
                         {"Tone 6", 32},   {"Tone 7", 33},   {"Tone 8", 35},   {"Music 1", 0},   {"Music 2", 1},
                         {"Music 3", 2},   {"Music 4", 3},   {"Music 5", 4},   {"Music 6", 5},   {"Music 7", 6},
@@ -25,7 +28,14 @@ TEST(MusicTypes, SharedItemsCarryTheirCodes) {
 }
 
 TEST(MusicTypes, ListsDifferOnlyInTheirLastItem) {
-  struct Case { int list; int addr; const char* tag; std::size_t size; const char* extra; int code; };
+  struct Case {
+    int list;
+    int addr;
+    const char* tag;
+    std::size_t size;
+    const char* extra;
+    int code;
+  };
   const Case cases[] = {{0, 0x42, "&H42", 25, "Silent", 49}, {1, 0x4E, "&H4E", 25, "Batlow", 40},
                         {2, 0x50, "&H50", 24, nullptr, 0},   {3, 0x52, "&H52", 24, nullptr, 0},
                         {4, 0x54, "&H54", 24, nullptr, 0},   {5, 0x56, "&H56", 24, nullptr, 0},
@@ -90,18 +100,31 @@ TEST(Lengths, TextOfSpecialBytes) {
 }
 
 TEST(Lengths, LostFocusTest) {
-  struct Case { int box; std::string text; LengthCheck check; int byte; const char* message; };
+  struct Case {
+    int box;
+    std::string text;
+    LengthCheck check;
+    int byte;
+    const char* message;
+  };
   const char* flash = "Please insert a number between 00 to 63 or 999 to continue.";
   const char* music = "Please insert a number between 000 to 127 or 999 to continue.";
   const Case cases[] = {
-      {0, "999", LengthCheck::Accepted, 255, ""},   {2, "999", LengthCheck::Accepted, 255, ""},
-      {0, "63", LengthCheck::Accepted, 252, ""},    {0, "64", LengthCheck::OutOfRange, 0, flash},
-      {8, "100", LengthCheck::OutOfRange, 0, flash}, {1, "-1", LengthCheck::OutOfRange, 0, flash},
-      {2, "127", LengthCheck::Accepted, 254, ""},   {9, "128", LengthCheck::OutOfRange, 0, music},
+      {0, "999", LengthCheck::Accepted, 255, ""},
+      {2, "999", LengthCheck::Accepted, 255, ""},
+      {0, "63", LengthCheck::Accepted, 252, ""},
+      {0, "64", LengthCheck::OutOfRange, 0, flash},
+      {8, "100", LengthCheck::OutOfRange, 0, flash},
+      {1, "-1", LengthCheck::OutOfRange, 0, flash},
+      {2, "127", LengthCheck::Accepted, 254, ""},
+      {9, "128", LengthCheck::OutOfRange, 0, music},
       {4, "-0.5", LengthCheck::OutOfRange, 0, music},
-      {3, "1.5", LengthCheck::Accepted, 3, ""},     {0, "2.5", LengthCheck::Accepted, 10, ""},
-      {2, "0.25", LengthCheck::Accepted, 0, ""},    {2, "0.75", LengthCheck::Accepted, 2, ""},
-      {0, "0", LengthCheck::Accepted, 0, ""},       {7, "2", LengthCheck::Accepted, 4, ""},
+      {3, "1.5", LengthCheck::Accepted, 3, ""},
+      {0, "2.5", LengthCheck::Accepted, 10, ""},
+      {2, "0.25", LengthCheck::Accepted, 0, ""},
+      {2, "0.75", LengthCheck::Accepted, 2, ""},
+      {0, "0", LengthCheck::Accepted, 0, ""},
+      {7, "2", LengthCheck::Accepted, 4, ""},
       {2, "abc", LengthCheck::NotNumeric, 0, "Please insert a decimal numeric!"},
       {2, "", LengthCheck::Empty, 0, ""},
       {5, std::string(300, '9'), LengthCheck::OutOfRange, 0, music},

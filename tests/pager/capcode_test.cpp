@@ -22,9 +22,15 @@ TEST(Capcode, TextHasSevenDigits) {
 }
 
 TEST(Capcode, PutKeepsTheEnableBitAndTheFourthByte) {
-  struct Case { std::int64_t v; std::uint8_t b0, b1, b2; };
-  const Case cases[] = {{2097151, 0x1F, 0xFF, 0xFF}, {8, 0x00, 0x00, 0x08}, {1234567, 0x12, 0xD6, 0x87},
-                        {0, 0x00, 0x00, 0x00}, {0xFFFFFF, 0x7F, 0xFF, 0xFF}};  // bit 23 never reaches the enable bit
+  struct Case {
+    std::int64_t v;
+    std::uint8_t b0, b1, b2;
+  };
+  const Case cases[] = {{2097151, 0x1F, 0xFF, 0xFF},
+                        {8, 0x00, 0x00, 0x08},
+                        {1234567, 0x12, 0xD6, 0x87},
+                        {0, 0x00, 0x00, 0x00},
+                        {0xFFFFFF, 0x7F, 0xFF, 0xFF}};  // bit 23 never reaches the enable bit
   for (const auto& c : cases) {
     for (int slot = 0; slot < 4; ++slot) {
       for (std::uint8_t enable : {0x00, 0x80}) {
@@ -45,18 +51,30 @@ TEST(Capcode, PutKeepsTheEnableBitAndTheFourthByte) {
 }
 
 TEST(CapcodeEntry, TestsEachKeyRelease) {
-  struct Case { std::string text; CapcodeCheck check; std::int64_t value; };
+  struct Case {
+    std::string text;
+    CapcodeCheck check;
+    std::int64_t value;
+  };
   const Case cases[] = {
-      {"", CapcodeCheck::Empty, 0},          {"0", CapcodeCheck::Accepted, 0},
-      {"8", CapcodeCheck::Accepted, 8},      {"2097151", CapcodeCheck::Accepted, 2097151},
-      {"2097152", CapcodeCheck::OutOfRange, 0}, {"-5", CapcodeCheck::OutOfRange, 0},
-      {"-0", CapcodeCheck::Accepted, 0},     {"12a", CapcodeCheck::NotNumeric, 0},
-      {"1e3", CapcodeCheck::NotNumeric, 0},  {"1.5", CapcodeCheck::Accepted, 2},
-      {"2.5", CapcodeCheck::Accepted, 2},    {"2097151.4", CapcodeCheck::OutOfRange, 0},
+      {"", CapcodeCheck::Empty, 0},
+      {"0", CapcodeCheck::Accepted, 0},
+      {"8", CapcodeCheck::Accepted, 8},
+      {"2097151", CapcodeCheck::Accepted, 2097151},
+      {"2097152", CapcodeCheck::OutOfRange, 0},
+      {"-5", CapcodeCheck::OutOfRange, 0},
+      {"-0", CapcodeCheck::Accepted, 0},
+      {"12a", CapcodeCheck::NotNumeric, 0},
+      {"1e3", CapcodeCheck::NotNumeric, 0},
+      {"1.5", CapcodeCheck::Accepted, 2},
+      {"2.5", CapcodeCheck::Accepted, 2},
+      {"2097151.4", CapcodeCheck::OutOfRange, 0},
       {"99999999999999999999999", CapcodeCheck::OutOfRange, 0},
       {"1" + std::string(400, '0'), CapcodeCheck::OutOfRange, 0},  // a number, however long
-      {"-", CapcodeCheck::Empty, 0},         {"+", CapcodeCheck::Empty, 0},  // a sign being typed
-      {"+5", CapcodeCheck::Accepted, 5},     {"-.", CapcodeCheck::NotNumeric, 0},
+      {"-", CapcodeCheck::Empty, 0},
+      {"+", CapcodeCheck::Empty, 0},  // a sign being typed
+      {"+5", CapcodeCheck::Accepted, 5},
+      {"-.", CapcodeCheck::NotNumeric, 0},
       {"--", CapcodeCheck::NotNumeric, 0},
   };
   for (const auto& c : cases) {
@@ -91,11 +109,16 @@ TEST(Derive2nd, AddsOrSubtractsAMillionThenEight) {
 }
 
 TEST(CapcodeEntry, DerivedSecondCapcodeAboveTheRangeRefusesBoxZero) {
-  struct Case { const char* text; int slot; bool derive; CapcodeCheck check; };
-  const Case cases[] = {{"1097143", 0, true, CapcodeCheck::Accepted},   // 2nd: 2097151
-                        {"1097144", 0, true, CapcodeCheck::OutOfRange}, // 2nd: 2097152
+  struct Case {
+    const char* text;
+    int slot;
+    bool derive;
+    CapcodeCheck check;
+  };
+  const Case cases[] = {{"1097143", 0, true, CapcodeCheck::Accepted},    // 2nd: 2097151
+                        {"1097144", 0, true, CapcodeCheck::OutOfRange},  // 2nd: 2097152
                         {"1097151", 0, true, CapcodeCheck::OutOfRange},
-                        {"1097152", 0, true, CapcodeCheck::Accepted},   // 2nd: 97160
+                        {"1097152", 0, true, CapcodeCheck::Accepted},  // 2nd: 97160
                         {"1097144", 0, false, CapcodeCheck::Accepted},
                         {"1097144", 1, true, CapcodeCheck::Accepted}};  // only box 0 derives
   for (const auto& c : cases) {
@@ -106,12 +129,16 @@ TEST(CapcodeEntry, DerivedSecondCapcodeAboveTheRangeRefusesBoxZero) {
 }
 
 TEST(IncreaseCapcode, StepsUntilTheLastValidCapcode) {
-  struct Case { const char* text; int step; std::optional<std::int64_t> next; };
+  struct Case {
+    const char* text;
+    int step;
+    std::optional<std::int64_t> next;
+  };
   const Case cases[] = {
-      {"0000123", 8, 131},       {"1234567", 1, 1234568}, {"2097150", 1, 2097151},
-      {"2097151", 1, std::nullopt}, {"2097152", 1, std::nullopt},
-      {"2097143", 8, 2097151},   {"2097144", 8, std::nullopt},  // would pass 2097151
-      {"", 1, std::nullopt},     {"abc", 8, std::nullopt},
+      {"0000123", 8, 131},          {"1234567", 1, 1234568},      {"2097150", 1, 2097151},
+      {"2097151", 1, std::nullopt}, {"2097152", 1, std::nullopt}, {"2097143", 8, 2097151},
+      {"2097144", 8, std::nullopt},  // would pass 2097151
+      {"", 1, std::nullopt},        {"abc", 8, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(increase_capcode(c.text, c.step), c.next) << c.text << " + " << c.step;
 }
@@ -122,12 +149,23 @@ TEST(IncreaseCapcode, RefusalNamesTheCapcode) {
 }
 
 TEST(Calculator, AddsCountTimesStep) {
-  struct Case { const char* addr; const char* count; int step; bool ok; int bad_box; const char* result; };
+  struct Case {
+    const char* addr;
+    const char* count;
+    int step;
+    bool ok;
+    int bad_box;
+    const char* result;
+  };
   const Case cases[] = {
-      {"1234567", "10", 8, true, -1, "1234647"}, {"1234567", "0", 8, true, -1, "1234567"},
-      {"0000008", "3", 1, true, -1, "11"},       {"1234567.5", "0", 8, true, -1, "1234568"},
-      {"2.5", "0", 8, true, -1, "2"},            {"0", "-1", 8, true, -1, "-8"},
-      {"12a", "10", 8, false, 0, ""},            {"", "10", 8, false, 0, ""},
+      {"1234567", "10", 8, true, -1, "1234647"},
+      {"1234567", "0", 8, true, -1, "1234567"},
+      {"0000008", "3", 1, true, -1, "11"},
+      {"1234567.5", "0", 8, true, -1, "1234568"},
+      {"2.5", "0", 8, true, -1, "2"},
+      {"0", "-1", 8, true, -1, "-8"},
+      {"12a", "10", 8, false, 0, ""},
+      {"", "10", 8, false, 0, ""},
       {"12", "x", 8, false, 1, ""},
   };
   for (const auto& c : cases) {

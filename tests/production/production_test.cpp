@@ -36,9 +36,8 @@ std::string slurp(const fs::path& p) {
 class TempDir : public testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ktx37_production_" + std::to_string(::getpid()) + "_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("ktx37_production_" + std::to_string(::getpid()) + "_" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -105,8 +104,9 @@ TEST(RecordLine, HeaderAndTheFieldsOfATable) {
   Table blank;
   blank.fill(0xFF);
   const RecordEntry read_blank{kNoon, "ktx37ctl", "read", "p", "OK", blank, ""};
-  EXPECT_EQ(record_line(read_blank), "2026-12-12T10:31:05+01:00,ktx37ctl,read,p,OK,8388607,true,8388607,true,8388607,"
-                                     "true,8388607,true,,,1200,\r\n");
+  EXPECT_EQ(record_line(read_blank),
+            "2026-12-12T10:31:05+01:00,ktx37ctl,read,p,OK,8388607,true,8388607,true,8388607,"
+            "true,8388607,true,,,1200,\r\n");
 }
 
 TEST_F(TempDir, RecordStartsWithItsHeaderAndAddsOneLinePerEntry) {
@@ -132,7 +132,8 @@ TEST_F(TempDir, ARecordThatCannotBeWrittenIsToldOnce) {
 
 TEST_F(TempDir, CopiesAreTableFilesNamedByTimeAndCapcode1) {
   ToldMessages messages;
-  PagerCopies copies(dir / "backups", [] { return kNoon; }, messages);
+  PagerCopies copies(
+      dir / "backups", [] { return kNoon; }, messages);
   Table held = start_tbl();
   put_capcode(held, 0, 42);
   EXPECT_EQ(copy_file_name(kNoon, held), "2026-12-12_10-31-05_0000042.tbl");
@@ -161,7 +162,8 @@ TEST_F(TempDir, CopiesAreTableFilesNamedByTimeAndCapcode1) {
 TEST_F(TempDir, ACopyThatCannotBeKeptIsToldAndRefused) {
   std::ofstream(dir / "file") << "x";
   ToldMessages messages;
-  PagerCopies copies(dir / "file" / "backups", [] { return kNoon; }, messages);
+  PagerCopies copies(
+      dir / "file" / "backups", [] { return kNoon; }, messages);
   EXPECT_FALSE(copies.keep(start_tbl()));
   EXPECT_EQ(copies.take_last_file(), "");
   EXPECT_EQ(messages.told.size(), 1u);

@@ -43,9 +43,16 @@ TEST(FreqEntry, BoundsMessageQuotesTheBandText) {
 }
 
 TEST(FreqEntry, BandBoundsAreAcceptedAndOneUnitBeyondIsRefused) {
-  struct Case { int band; int combo1; std::int32_t low, high; };
-  const Case cases[] = {{0, 0, 92900000, 93200000}, {1, 0, 40000000, 49900000}, {2, 0, 27800000, 28600000},
-                        {3, 0, 13700000, 17500000}, {4, 2, 13000000, 18000000}};
+  struct Case {
+    int band;
+    int combo1;
+    std::int32_t low, high;
+  };
+  const Case cases[] = {{0, 0, 92900000, 93200000},
+                        {1, 0, 40000000, 49900000},
+                        {2, 0, 27800000, 28600000},
+                        {3, 0, 13700000, 17500000},
+                        {4, 2, 13000000, 18000000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "band " << c.band);
     for (std::int32_t f : {c.low, c.high}) {
@@ -68,7 +75,11 @@ TEST(FreqEntry, BandBoundsAreAcceptedAndOneUnitBeyondIsRefused) {
 }
 
 TEST(FreqEntry, Band1TakesTheStepFromTheFrequency) {
-  struct Case { const char* text; FreqCheck check; float step; };
+  struct Case {
+    const char* text;
+    FreqCheck check;
+    float step;
+  };
   const Case cases[] = {{"45400000", FreqCheck::Accepted, 12.5f},
                         {"45401000", FreqCheck::Accepted, 10.0f},
                         {"45400625", FreqCheck::Accepted, 6.25f},
@@ -88,16 +99,19 @@ TEST(FreqEntry, Band1TakesTheStepFromTheFrequency) {
 }
 
 TEST(FreqEntry, Band4SpacingEntriesDecideRasterAndStep) {
-  struct Case { int combo1; const char* text; FreqCheck check; float step; };
+  struct Case {
+    int combo1;
+    const char* text;
+    FreqCheck check;
+    float step;
+  };
   const Case cases[] = {
       {0, "15300250", FreqCheck::SpacingError, 2.5f},  // "5KHz" needs a 5 kHz raster
       {2, "15300250", FreqCheck::Accepted, 2.5f},      // "Auto" falls back to 2.5
-      {2, "15300000", FreqCheck::Accepted, 12.5f},
-      {2, "15300625", FreqCheck::Accepted, 6.25f},
-      {2, "15300100", FreqCheck::SpacingError, 7.0f},
-      {1, "15300625", FreqCheck::Accepted, 6.25f},
+      {2, "15300000", FreqCheck::Accepted, 12.5f},     {2, "15300625", FreqCheck::Accepted, 6.25f},
+      {2, "15300100", FreqCheck::SpacingError, 7.0f},  {1, "15300625", FreqCheck::Accepted, 6.25f},
       {1, "15300250", FreqCheck::SpacingError, 6.25f},  // the step stays set
-      {-1, "15300100", FreqCheck::Accepted, 7.0f},     // no entry: no test
+      {-1, "15300100", FreqCheck::Accepted, 7.0f},      // no entry: no test
   };
   for (const auto& c : cases) {
     Entry e(4, 7.0f);
@@ -111,7 +125,12 @@ TEST(FreqEntry, Band4SpacingEntriesDecideRasterAndStep) {
 }
 
 TEST(FreqEntry, Band3SpacingEntriesDecideRasterAndStep) {
-  struct Case { int channel; const char* text; FreqCheck check; float step; };
+  struct Case {
+    int channel;
+    const char* text;
+    FreqCheck check;
+    float step;
+  };
   const Case cases[] = {{0, "15300125", FreqCheck::Accepted, 1.25f},
                         {1, "15300125", FreqCheck::SpacingError, 6.25f},
                         {1, "15300625", FreqCheck::Accepted, 6.25f},
@@ -125,7 +144,12 @@ TEST(FreqEntry, Band3SpacingEntriesDecideRasterAndStep) {
 }
 
 TEST(FreqEntry, Bands0And2KeepTheCurrentStep) {
-  struct Case { int band; float step; const char* text; FreqCheck check; };
+  struct Case {
+    int band;
+    float step;
+    const char* text;
+    FreqCheck check;
+  };
   const Case cases[] = {{0, 12.5f, "93100000", FreqCheck::Accepted},
                         {0, 12.5f, "93100625", FreqCheck::SpacingError},
                         {2, 6.25f, "28501250", FreqCheck::Accepted},
@@ -139,7 +163,10 @@ TEST(FreqEntry, Bands0And2KeepTheCurrentStep) {
 }
 
 TEST(FreqEntry, TextsThatAreNoFrequency) {
-  struct Case { std::string text; FreqCheck check; };
+  struct Case {
+    std::string text;
+    FreqCheck check;
+  };
   const Case cases[] = {{"", FreqCheck::Empty},
                         {"12a", FreqCheck::NotNumeric},
                         {"1e7", FreqCheck::NotNumeric},
@@ -161,7 +188,10 @@ TEST(FreqEntry, TextsThatAreNoFrequency) {
 }
 
 TEST(FreqEntry, FractionsRoundToEven) {
-  struct Case { const char* text; std::int32_t f; };
+  struct Case {
+    const char* text;
+    std::int32_t f;
+  };
   const Case cases[] = {{"15300000.4", 15300000}, {"15300000.5", 15300000}, {"15299999.5", 15300000}};
   for (const auto& c : cases) {
     Entry e(3);
@@ -177,9 +207,18 @@ TEST(FreqEntry, KeyReleaseRefusesOnlyNonNumericText) {
 }
 
 TEST(BandSwitch, SetsMutlStepAndDefaultText) {
-  struct Case { int band; int mutl; float step; const char* text; int mark; };
-  const Case cases[] = {{0, 5, 12.5f, "93101250", 1}, {1, 3, 12.5f, "45400000", 1}, {2, 3, 12.5f, "28501250", 1},
-                        {3, 1, 1.25f, "15300000", 1}, {4, 1, 7.0f, "14000000", 0}};
+  struct Case {
+    int band;
+    int mutl;
+    float step;
+    const char* text;
+    int mark;
+  };
+  const Case cases[] = {{0, 5, 12.5f, "93101250", 1},
+                        {1, 3, 12.5f, "45400000", 1},
+                        {2, 3, 12.5f, "28501250", 1},
+                        {3, 1, 1.25f, "15300000", 1},
+                        {4, 1, 7.0f, "14000000", 0}};
   for (const auto& c : cases) {
     Table t = start_tbl();
     FreqState state;
@@ -256,7 +295,11 @@ TEST(ChannelList, TextThatIsNoFrequencyEncodesNothing) {
 }
 
 TEST(Combo1, AutoClearsTheBandMarkAndHidesFlash) {
-  struct Case { int index; int mark; bool show; };
+  struct Case {
+    int index;
+    int mark;
+    bool show;
+  };
   const Case cases[] = {{0, 1, true}, {1, 1, true}, {2, 0, false}};
   for (const auto& c : cases) {
     Entry e(4);

@@ -87,7 +87,14 @@ TEST(DecodePll, EveryExampleRowDecodesToItsFrequencyAndStep) {
 }
 
 TEST(DecodePll, LabelsFollowTheLabelRules) {
-  struct Case { int row; const char* r; const char* n; const char* incd; const char* mutl; const char* channel; };
+  struct Case {
+    int row;
+    const char* r;
+    const char* n;
+    const char* incd;
+    const char* mutl;
+    const char* channel;
+  };
   const Case cases[] = {
       {0, "1400", "11C41", "8", "5", "12.5KHz"},
       {4, "82F1", "33680", "50", "1", "1.25KHz"},
@@ -138,7 +145,12 @@ TEST(SetFreqPLL, ZeroStepEncodesNothing) {
 
 TEST(SetFreqPLL, AnyFrequencyAndStepStaysWithinTheTable) {
   // Out-of-band and extreme values: no overflow, every byte written modulo 256.
-  const std::int32_t freqs[] = {0, -1, -15300000, 2139999, 99999999, std::numeric_limits<std::int32_t>::max(),
+  const std::int32_t freqs[] = {0,
+                                -1,
+                                -15300000,
+                                2139999,
+                                99999999,
+                                std::numeric_limits<std::int32_t>::max(),
                                 std::numeric_limits<std::int32_t>::min()};
   const float steps[] = {0.001f, 1.25f, 12.5f, 1e9f, std::numeric_limits<float>::max()};
   for (std::int32_t f : freqs)
@@ -152,22 +164,37 @@ TEST(SetFreqPLL, AnyFrequencyAndStepStaysWithinTheTable) {
 }
 
 TEST(StepHz, RoundsToTheNearestHertz) {
-  struct Case { float khz; std::int32_t hz; };
-  const Case cases[] = {{1.25f, 1250}, {2.5f, 2500}, {6.25f, 6250}, {10.0f, 10000}, {12.5f, 12500},
-                        {0.0f, 0},     {-6.25f, 0},  {0.0004f, 0},  {0.0015f, 2},   {1e30f, 2147483647},
+  struct Case {
+    float khz;
+    std::int32_t hz;
+  };
+  const Case cases[] = {{1.25f, 1250},
+                        {2.5f, 2500},
+                        {6.25f, 6250},
+                        {10.0f, 10000},
+                        {12.5f, 12500},
+                        {0.0f, 0},
+                        {-6.25f, 0},
+                        {0.0004f, 0},
+                        {0.0015f, 2},
+                        {1e30f, 2147483647},
                         {std::numeric_limits<float>::quiet_NaN(), 0},
                         {std::numeric_limits<float>::infinity(), 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(step_hz(c.khz), c.hz) << c.khz;
 }
 
 TEST(DecodePll, ZeroDivisorsAreUndecodable) {
-  struct Case { int band; std::uint8_t mutl; std::uint8_t b3, b60, b61; bool decodable; };
+  struct Case {
+    int band;
+    std::uint8_t mutl;
+    std::uint8_t b3, b60, b61;
+    bool decodable;
+  };
   const Case cases[] = {
-      {0, 5, 0, 0x00, 0x00, false}, {1, 3, 0, 0x00, 0x00, false}, {2, 0, 0, 0x0C, 0x00, false},
-      {-1, 1, 0, 0x00, 0x00, false}, {2, 3, 0, 0x00, 0x01, true},
-      {3, 1, 0, 0x00, 0x00, false}, {3, 1, 0, 0x00, 0x01, false}, {3, 1, 0, 0x00, 0x02, true},
-      {4, 1, 0, 0x00, 0x00, false}, {4, 1, 0, 0x00, 0x1F, false}, {4, 1, 0, 0x00, 0x20, true},
-      {4, 1, 0x01, 0x00, 0x00, true},
+      {0, 5, 0, 0x00, 0x00, false},  {1, 3, 0, 0x00, 0x00, false}, {2, 0, 0, 0x0C, 0x00, false},
+      {-1, 1, 0, 0x00, 0x00, false}, {2, 3, 0, 0x00, 0x01, true},  {3, 1, 0, 0x00, 0x00, false},
+      {3, 1, 0, 0x00, 0x01, false},  {3, 1, 0, 0x00, 0x02, true},  {4, 1, 0, 0x00, 0x00, false},
+      {4, 1, 0, 0x00, 0x1F, false},  {4, 1, 0, 0x00, 0x20, true},  {4, 1, 0x01, 0x00, 0x00, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "band " << c.band << " R " << int(c.b3) << "/" << int(c.b60) << "/"
@@ -178,7 +205,7 @@ TEST(DecodePll, ZeroDivisorsAreUndecodable) {
       EXPECT_EQ(view.freq_text, "");
       EXPECT_EQ(view.channel_label, "?KHz");
       EXPECT_FALSE(view.pllr_label.empty());  // the words themselves still show
-      EXPECT_EQ(view.plln_label, "66D0");  // the start table's own N word
+      EXPECT_EQ(view.plln_label, "66D0");     // the start table's own N word
     }
   }
 }
@@ -224,13 +251,18 @@ TEST(DecodePll, RandomTablesNeverFail) {
 }
 
 TEST(ReadPll, LoadedTableSelectsTheMatchingSpacingEntry) {
-  struct Case { int row; int band; int channel_before, combo_before; int channel_after, combo_after; };
+  struct Case {
+    int row;
+    int band;
+    int channel_before, combo_before;
+    int channel_after, combo_after;
+  };
   const Case cases[] = {
-      {4, 3, 1, 0, 0, 0},   // 1.25 -> "1.25KHz"
-      {5, 3, 0, 0, 1, 0},   // 6.25 -> "6.25KHz"
-      {6, 4, 1, 1, 1, 0},   // 2.5 -> "5KHz"
-      {7, 4, 1, 0, 1, 1},   // 6.25 -> "6.25KHz"
-      {8, 4, 1, 0, 1, 2},   // 12.5 -> "Auto"
+      {4, 3, 1, 0, 0, 0},  // 1.25 -> "1.25KHz"
+      {5, 3, 0, 0, 1, 0},  // 6.25 -> "6.25KHz"
+      {6, 4, 1, 1, 1, 0},  // 2.5 -> "5KHz"
+      {7, 4, 1, 0, 1, 1},  // 6.25 -> "6.25KHz"
+      {8, 4, 1, 0, 1, 2},  // 12.5 -> "Auto"
   };
   for (const auto& c : cases) {
     FreqState state;
@@ -265,10 +297,18 @@ TEST(ReadPll, RefreshWithoutLoadLeavesTheListsAlone) {
 }
 
 TEST(FormatNumber, WritesPlainDecimals) {
-  struct Case { double value; const char* text; };
-  const Case cases[] = {{15300000, "15300000"}, {12.5, "12.5"},       {1.25, "1.25"},
-                        {10, "10"},             {28501250.5, "28501250.5"}, {-0.0, "0"},
-                        {1e16, "10000000000000000"}, {std::nan(""), ""}};
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{15300000, "15300000"},
+                        {12.5, "12.5"},
+                        {1.25, "1.25"},
+                        {10, "10"},
+                        {28501250.5, "28501250.5"},
+                        {-0.0, "0"},
+                        {1e16, "10000000000000000"},
+                        {std::nan(""), ""}};
   for (const auto& c : cases) EXPECT_EQ(format_number(c.value), c.text) << c.value;
 }
 

@@ -42,9 +42,9 @@ TEST(Binding, ParsesTheFirstFourPartsOfATag) {
 }
 
 TEST(Binding, RefusesTagsThatBindNothing) {
-  for (const char* tag : {"", "&H42", "&H42,#1#2#3#4#9#", ",#435#120#1000#300#9,5#", "&H24,2,2,CHK",
-                          "&H24,2,2,opt", "24,2,2,chk", "&H24,7,2,chk", "&H-1,0,1,chk", "&H100,0,1,chk",
-                          "&H24,-1,1,chk", "&H24,0,0,chk"}) {
+  for (const char* tag :
+       {"", "&H42", "&H42,#1#2#3#4#9#", ",#435#120#1000#300#9,5#", "&H24,2,2,CHK", "&H24,2,2,opt", "24,2,2,chk",
+        "&H24,7,2,chk", "&H-1,0,1,chk", "&H100,0,1,chk", "&H24,-1,1,chk", "&H24,0,0,chk"}) {
     EXPECT_FALSE(parse_binding(tag)) << tag;
   }
 }
@@ -62,13 +62,17 @@ TEST(Binding, ListsThirtySixDistinctControls) {
 TEST(Binding, StartTableFillsTheBoundControls) {
   // What the window shows after start-up, control by control: a wrong address or bit in a Tag
   // shows up here.
-  struct Case { const char* array; int index; int value; };
+  struct Case {
+    const char* array;
+    int index;
+    int value;
+  };
   const Case cases[] = {
-      {"chkCtl", 10, 1},  {"chkCtl", 11, 0},  {"chkCtl", 12, 0},  {"chkCtl", 13, 0},   // capcode enables
-      {"chkCtl", 5, 1},   {"cboCtl", 1, 1},   {"cboCtl", 6, 0},                         // "120 sec", "Normal"
-      {"chkCtl", 27, 1},  {"chkCtl", 28, 1},  {"chkCtl", 29, 1},                        // power on
-      {"chkCtl", 0, 1},   {"chkCtl", 2, 1},   {"chkCtl", 1, 1},                         // out of range
-      {"chkCtl", 30, 1},  {"chkCtl", 31, 1},  {"chkCtl", 32, 1},                        // battery low
+      {"chkCtl", 10, 1},  {"chkCtl", 11, 0},  {"chkCtl", 12, 0},  {"chkCtl", 13, 0},  // capcode enables
+      {"chkCtl", 5, 1},   {"cboCtl", 1, 1},   {"cboCtl", 6, 0},                       // "120 sec", "Normal"
+      {"chkCtl", 27, 1},  {"chkCtl", 28, 1},  {"chkCtl", 29, 1},                      // power on
+      {"chkCtl", 0, 1},   {"chkCtl", 2, 1},   {"chkCtl", 1, 1},                       // out of range
+      {"chkCtl", 30, 1},  {"chkCtl", 31, 1},  {"chkCtl", 32, 1},                      // battery low
       {"chkCtl", 100, 1}, {"chkCtl", 101, 1}, {"chkCtl", 102, 1}, {"chkCtl", 103, 0}, {"chkCtl", 104, 0},
       {"chkCtl", 110, 1}, {"chkCtl", 111, 0}, {"chkCtl", 112, 1}, {"chkCtl", 113, 0}, {"chkCtl", 114, 0},
       {"chkCtl", 120, 0}, {"chkCtl", 121, 1}, {"chkCtl", 122, 1}, {"chkCtl", 123, 0}, {"chkCtl", 124, 0},
@@ -77,9 +81,8 @@ TEST(Binding, StartTableFillsTheBoundControls) {
   const auto& controls = bound_controls();
   ASSERT_EQ(std::size(cases), controls.size());
   for (const auto& c : cases) {
-    const auto found = std::find_if(controls.begin(), controls.end(), [&](const BoundControl& b) {
-      return b.array == c.array && b.index == c.index;
-    });
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const BoundControl& b) { return b.array == c.array && b.index == c.index; });
     ASSERT_NE(found, controls.end()) << c.array << c.index;
     const auto b = parse_binding(found->tag);
     ASSERT_TRUE(b);

@@ -18,10 +18,13 @@ Table with(int addr, std::uint8_t value) {
 }  // namespace
 
 TEST(BitFields, ReadsFieldsOfAnEntry) {
-  struct Case { std::uint8_t entry; int bit, width, expected; };
+  struct Case {
+    std::uint8_t entry;
+    int bit, width, expected;
+  };
   const Case cases[] = {
-      {0x26, 0, 2, 2}, {0x26, 2, 2, 1}, {0x26, 4, 2, 2}, {0xFC, 4, 2, 3},
-      {0xF9, 0, 1, 1}, {0xF9, 1, 1, 0}, {0xF9, 3, 1, 1}, {0xF9, 6, 1, 1}, {0xA5, 0, 8, 0xA5},
+      {0x26, 0, 2, 2}, {0x26, 2, 2, 1}, {0x26, 4, 2, 2}, {0xFC, 4, 2, 3},    {0xF9, 0, 1, 1},
+      {0xF9, 1, 1, 0}, {0xF9, 3, 1, 1}, {0xF9, 6, 1, 1}, {0xA5, 0, 8, 0xA5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(get_bits(with(36, c.entry), 36, c.bit, c.width), c.expected)
@@ -30,12 +33,21 @@ TEST(BitFields, ReadsFieldsOfAnEntry) {
 }
 
 TEST(BitFields, WritesOnlyTheField) {
-  struct Case { std::uint8_t before; int bit, value, width; std::uint8_t after; };
+  struct Case {
+    std::uint8_t before;
+    int bit, value, width;
+    std::uint8_t after;
+  };
   const Case cases[] = {
-      {0xFF, 4, 2, 2, 0xEF}, {0x05, 4, 3, 2, 0x35}, {0x00, 6, 1, 1, 0x40},
-      {0xF9, 1, 0, 1, 0xF9}, {0x12, 0, 0xC3, 8, 0xC3},
+      {0xFF, 4, 2, 2, 0xEF},
+      {0x05, 4, 3, 2, 0x35},
+      {0x00, 6, 1, 1, 0x40},
+      {0xF9, 1, 0, 1, 0xF9},
+      {0x12, 0, 0xC3, 8, 0xC3},
       // A value that does not fit its field is refused instead of spilling into the neighbours.
-      {0x05, 4, 4, 2, 0x05}, {0x05, 2, -1, 2, 0x05}, {0x00, 7, 2, 1, 0x00},
+      {0x05, 4, 4, 2, 0x05},
+      {0x05, 2, -1, 2, 0x05},
+      {0x00, 7, 2, 1, 0x00},
   };
   for (const auto& c : cases) {
     Table t;
@@ -61,11 +73,19 @@ TEST(RoundEven, TiesGoToTheEvenNeighbour) {
 TEST(RoundEven, ValuesWithoutANearestIntegerStayDefined) {
   constexpr auto kMax = std::numeric_limits<long long>::max();
   constexpr auto kMin = std::numeric_limits<long long>::min();
-  struct Case { double value; long long expected; };
+  struct Case {
+    double value;
+    long long expected;
+  };
   const Case cases[] = {
-      {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), kMax},
-      {-std::numeric_limits<double>::infinity(), kMin}, {1e300, kMax}, {-1e300, kMin},
-      {9223372036854775807.0, kMax}, {-9223372036854775808.0, kMin}, {4503599627370497.0, 4503599627370497},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {std::numeric_limits<double>::infinity(), kMax},
+      {-std::numeric_limits<double>::infinity(), kMin},
+      {1e300, kMax},
+      {-1e300, kMin},
+      {9223372036854775807.0, kMax},
+      {-9223372036854775808.0, kMin},
+      {4503599627370497.0, 4503599627370497},
   };
   for (const auto& c : cases) EXPECT_EQ(round_even(c.value), c.expected) << c.value;
 }
@@ -86,22 +106,40 @@ TEST(StartTable, HoldsTheDocumentedImage) {
 }
 
 TEST(Numeric, AcceptsSignedDecimalsWithFraction) {
-  struct Case { const char* text; std::optional<double> value; };
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
   const Case cases[] = {
-      {"12", 12}, {"-5", -5}, {"+7", 7}, {"1.5", 1.5}, {".5", 0.5}, {"3.", 3},
-      {"", std::nullopt}, {"12a", std::nullopt}, {"1e3", std::nullopt}, {" 12", std::nullopt},
-      {"12 ", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt},
-      {"1,5", std::nullopt}, {"0x10", std::nullopt},
+      {"12", 12},
+      {"-5", -5},
+      {"+7", 7},
+      {"1.5", 1.5},
+      {".5", 0.5},
+      {"3.", 3},
+      {"", std::nullopt},
+      {"12a", std::nullopt},
+      {"1e3", std::nullopt},
+      {" 12", std::nullopt},
+      {"12 ", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1,5", std::nullopt},
+      {"0x10", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(Numeric, DigitsBeyondDoubleAreStillNumbers) {
   const double inf = std::numeric_limits<double>::infinity();
-  struct Case { std::string text; double value; };
+  struct Case {
+    std::string text;
+    double value;
+  };
   const Case cases[] = {
-      {"1" + std::string(400, '0'), inf},        {"-" + std::string(400, '9'), -inf},
-      {"+" + std::string(400, '9') + ".5", inf}, {"0." + std::string(400, '0') + "1", 0.0},
+      {"1" + std::string(400, '0'), inf},         {"-" + std::string(400, '9'), -inf},
+      {"+" + std::string(400, '9') + ".5", inf},  {"0." + std::string(400, '0') + "1", 0.0},
       {"-." + std::string(400, '0') + "7", -0.0}, {std::string(300, '0') + "12", 12.0},
   };
   for (const auto& c : cases) {

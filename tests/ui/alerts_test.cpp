@@ -232,7 +232,8 @@ class AlertsTest : public QObject {
       const char* item;
       int addr;
       int code;
-    } choices[] = {{2, "Tone 5", 0x50, 25}, {0, "Silent", 0x42, 49}, {1, "Batlow", 0x4E, 40}, {6, "Music 16", 0x62, 21}};
+    } choices[] = {
+        {2, "Tone 5", 0x50, 25}, {0, "Silent", 0x42, 49}, {1, "Batlow", 0x4E, 40}, {6, "Music 16", 0x62, 21}};
     for (const auto& c : choices) {
       f.music(c.list)->setCurrentIndex(f.music(c.list)->findText(QString::fromLatin1(c.item)));
       QCOMPARE(int(f.tbl()[c.addr]), c.code);
@@ -258,17 +259,25 @@ class AlertsTest : public QObject {
     QTest::addColumn<QString>("shown");
     const QString flash = QStringLiteral("Please insert a number between 00 to 63 or 999 to continue.");
     const QString music = QStringLiteral("Please insert a number between 000 to 127 or 999 to continue.");
-    QTest::newRow("continuous") << 2 << "999" << "" << 255 << "999";
-    QTest::newRow("flash 63") << 1 << "63" << "" << 252 << "63";
+    QTest::newRow("continuous") << 2 << "999"
+                                << "" << 255 << "999";
+    QTest::newRow("flash 63") << 1 << "63"
+                              << "" << 252 << "63";
     QTest::newRow("flash 64") << 1 << "64" << flash << -1 << "";
-    QTest::newRow("music 127") << 9 << "127" << "" << 254 << "127";
+    QTest::newRow("music 127") << 9 << "127"
+                               << "" << 254 << "127";
     QTest::newRow("music 128") << 9 << "128" << music << -1 << "";
-    QTest::newRow("music 1.5") << 4 << "1.5" << "" << 3 << "001";
-    QTest::newRow("flash 2.5") << 8 << "2.5" << "" << 10 << "02";
-    QTest::newRow("flash 0") << 0 << "0" << "" << 0 << "00";
-    QTest::newRow("music 0") << 3 << "0" << "" << 0 << "000";
+    QTest::newRow("music 1.5") << 4 << "1.5"
+                               << "" << 3 << "001";
+    QTest::newRow("flash 2.5") << 8 << "2.5"
+                               << "" << 10 << "02";
+    QTest::newRow("flash 0") << 0 << "0"
+                             << "" << 0 << "00";
+    QTest::newRow("music 0") << 3 << "0"
+                             << "" << 0 << "000";
     QTest::newRow("negative") << 2 << "-1" << music << -1 << "";
-    QTest::newRow("letters") << 2 << "1a" << "Please insert a decimal numeric!" << -1 << "";
+    QTest::newRow("letters") << 2 << "1a"
+                             << "Please insert a decimal numeric!" << -1 << "";
   }
   void lengthBoxesStoreOnLeaving() {
     QFETCH(int, box);

@@ -28,7 +28,7 @@ class BandFreqTest : public QObject {
     f.list("cboDefault")->setCurrentIndex(4);
     QVERIFY(!bit(f.tbl(), 32, 6));
     QCOMPARE(f.box("txtFreq")->text(), QStringLiteral("15300000"));  // gp_freq
-    QCOMPARE(int(f.tbl()[3]), 0x04);                                // "5KHz" encodes a 2.5 kHz step
+    QCOMPARE(int(f.tbl()[3]), 0x04);                                 // "5KHz" encodes a 2.5 kHz step
     QCOMPARE(bytes(f.tbl(), 55, 7), (std::vector<int>{0x28, 0x33, 0x68, 0x00, 0x17, 0x17, 0x88}));
     QCOMPARE(f.shown(f.chk(1)), flash_shown);
     QVERIFY(f.list("Combo1")->isVisible());
@@ -123,10 +123,14 @@ class BandFreqTest : public QObject {
   void band1ChoosesItsStepFromTheFrequency_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("channel");
-    QTest::newRow("12.5") << "45400000" << "12.5KHz";
-    QTest::newRow("10") << "45401000" << "10KHz";
-    QTest::newRow("6.25") << "45400625" << "6.25KHz";
-    QTest::newRow("none") << "45400100" << "";
+    QTest::newRow("12.5") << "45400000"
+                          << "12.5KHz";
+    QTest::newRow("10") << "45401000"
+                        << "10KHz";
+    QTest::newRow("6.25") << "45400625"
+                          << "6.25KHz";
+    QTest::newRow("none") << "45400100"
+                          << "";
   }
   void band1ChoosesItsStepFromTheFrequency() {
     QFETCH(QString, text);

@@ -49,9 +49,12 @@ class CapcodeTest : public QObject {
   void smallCapcodesShowWithLeadingZeros_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0") << "0" << "0000000";
-    QTest::newRow("8") << "8" << "0000008";
-    QTest::newRow("highest") << "2097151" << "2097151";
+    QTest::newRow("0") << "0"
+                       << "0000000";
+    QTest::newRow("8") << "8"
+                       << "0000008";
+    QTest::newRow("highest") << "2097151"
+                             << "2097151";
   }
   void smallCapcodesShowWithLeadingZeros() {
     QFETCH(QString, typed);

@@ -16,7 +16,9 @@ namespace ktx37::test {
 
 namespace {
 const QString kCaption = QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88");
-QString with_path(const QString& path) { return kCaption + QStringLiteral(" - [") + QDir::toNativeSeparators(path) + "]"; }
+QString with_path(const QString& path) {
+  return kCaption + QStringLiteral(" - [") + QDir::toNativeSeparators(path) + "]";
+}
 void run(FormFixture& f, const char* action) { f.find<QAction>(action)->trigger(); }
 }  // namespace
 
@@ -83,8 +85,9 @@ class FilesTest : public QObject {
     const Table before = f.tbl();
     f.chooser.open_paths = {f.path("bad.tbl")};
     run(f, "mnuOpen");
-    QCOMPARE(f.messenger.texts(),
-             QStringList{QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("bad.tbl"))});
+    QCOMPARE(
+        f.messenger.texts(),
+        QStringList{QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("bad.tbl"))});
     QCOMPARE(f.tbl(), before);
     QCOMPARE(f.form().windowTitle(), kCaption);
     QCOMPARE(f.state().tbl_path, f.path("default.tbl"));
@@ -146,7 +149,8 @@ class FilesTest : public QObject {
     run(f, "mnuSA");
     QCOMPARE(f.chooser.shown, 2);
     QCOMPARE(f.messenger.said.size(), std::size_t(2));
-    QCOMPARE(f.messenger.said[0].text, QStringLiteral("This file is arealy exist ! \r\nAre you sure overwrite this file?"));
+    QCOMPARE(f.messenger.said[0].text,
+             QStringLiteral("This file is arealy exist ! \r\nAre you sure overwrite this file?"));
     QCOMPARE(int(f.messenger.said[0].kind), int(Said::YesNo));
     QCOMPARE(f.messenger.said[0].icon, MsgIcon::None);
     QCOMPARE(read_bytes(f.path("old.tbl")).size(), std::size_t(258));
@@ -204,8 +208,7 @@ class FilesTest : public QObject {
       f.messenger.clear();
       f.chooser.open_paths = {f.path(c.name)};
       run(f, "mnuOpen");
-      QCOMPARE(f.messenger.texts(),
-               QStringList{QStringLiteral("Can not open [%1]: %2").arg(f.path(c.name), c.reason)});
+      QCOMPARE(f.messenger.texts(), QStringList{QStringLiteral("Can not open [%1]: %2").arg(f.path(c.name), c.reason)});
       QCOMPARE(f.messenger.said[0].icon, MsgIcon::Exclamation);
       QCOMPARE(f.chooser.shown, 1);
       QCOMPARE(f.tbl(), before);

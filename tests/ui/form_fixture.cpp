@@ -36,8 +36,10 @@ void FormFixture::start() {
   form_ = std::make_unique<Form1>(messenger, chooser);
   if (probe) form_->set_board_probe(probe);
   form_->set_pager_runner([this](PagerMode mode) { runs.push_back(mode); });
-  if (places) form_->load(*places);
-  else form_->load(dir.path());
+  if (places)
+    form_->load(*places);
+  else
+    form_->load(dir.path());
   form_->show();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "files/qt/default_table.h"
+#include "table/messenger.h"
 #include "ui/file_chooser.h"
 #include "ui/form1.h"
-#include "table/messenger.h"
 
 namespace ktx37::test {
 
@@ -92,7 +92,7 @@ class FormFixture {
 
   // Focus moves and typing as an operator does them.
   void focus(QWidget* w);
-  void leave();  // focus to the page background
+  void leave();                                  // focus to the page background
   void type(QLineEdit* w, const QString& text);  // focus the box, empty it, then key by key
 
   QTemporaryDir dir;
@@ -100,7 +100,8 @@ class FormFixture {
   ScriptedChooser chooser;
   std::vector<PagerMode> runs;  // the command of every pager run started
   std::function<void()> probe;  // the start-up board probe, when set
-  std::optional<DefaultTablePlaces> places;  // where default.tbl is looked for; unset: the temporary folder as a program's
+  std::optional<DefaultTablePlaces>
+      places;  // where default.tbl is looked for; unset: the temporary folder as a program's
 
  private:
   std::unique_ptr<Form1> form_;

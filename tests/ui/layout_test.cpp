@@ -42,8 +42,10 @@ class LayoutTest : public QObject {
                          twips_to_pixels(rec->height));
       QCOMPARE(w->pos(), design.topLeft());
       QCOMPARE(w->width(), design.width());
-      if (!keeps_height(w->objectName())) QCOMPARE(w->height(), design.height());
-      else QVERIFY(w->height() >= design.height());
+      if (!keeps_height(w->objectName()))
+        QCOMPARE(w->height(), design.height());
+      else
+        QVERIFY(w->height() >= design.height());
       QCOMPARE(w->font().pointSizeF(), rec->font_size);
     }
     QCOMPARE(f.find<QWidget>("txtFreq")->geometry(), QRect(432, 19, 73, 22));  // (6480, 285) 1100 x 330 twips
@@ -126,8 +128,8 @@ class LayoutTest : public QObject {
     FormFixture f;
     f.start();
     f.form().resize_controls(kReference);
-    const QSet<QString> stacked = {"Label3", "EMoptCode", "Label5", "EMoptPhrase", "picSet1", "picSet3",
-                                   "lblCHANNEL", "cboChannel", "Combo1"};
+    const QSet<QString> stacked = {"Label3",  "EMoptCode",  "Label5",     "EMoptPhrase", "picSet1",
+                                   "picSet3", "lblCHANNEL", "cboChannel", "Combo1"};
     const auto& all = f.form().controls().controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
       for (std::size_t j = i + 1; j < all.size(); ++j) {
@@ -150,7 +152,8 @@ class LayoutTest : public QObject {
     const QImage texture = make_background_texture();
     QCOMPARE(texture.size(), QSize(100, 100));
     QCOMPARE(texture, make_background_texture());
-    const QList<QRgb> greys = {qRgb(0xC5, 0xC5, 0xC5), qRgb(0xD5, 0xD5, 0xD5), qRgb(0xCD, 0xCD, 0xCD), qRgb(0xDE, 0xDE, 0xDE)};
+    const QList<QRgb> greys = {qRgb(0xC5, 0xC5, 0xC5), qRgb(0xD5, 0xD5, 0xD5), qRgb(0xCD, 0xCD, 0xCD),
+                               qRgb(0xDE, 0xDE, 0xDE)};
     QSet<QRgb> seen;
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) seen.insert(texture.pixel(x, y));

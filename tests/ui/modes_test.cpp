@@ -3,10 +3,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 

@@ -50,9 +50,10 @@ class ProductionMenuTest : public QObject {
     QFile file(record_file_name());
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("time,program,command,port,outcome\r\n"
-               "2026-12-12T10:00:00+01:00,ktx37ctl,read,/dev/ttyUSB0,OK\r\n"
-               "2026-12-12T10:05:00+01:00,ktx37prog,write,/dev/ttyUSB0,\"Write Error !, again\"\r\n");
+    file.write(
+        "time,program,command,port,outcome\r\n"
+        "2026-12-12T10:00:00+01:00,ktx37ctl,read,/dev/ttyUSB0,OK\r\n"
+        "2026-12-12T10:05:00+01:00,ktx37prog,write,/dev/ttyUSB0,\"Write Error !, again\"\r\n");
     file.close();
 
     FormFixture f;
@@ -76,8 +77,8 @@ class ProductionMenuTest : public QObject {
     });
     f.find<QAction>("mnuRecord")->trigger();
 
-    QCOMPARE(first_row, (QStringList{"2026-12-12T10:05:00+01:00", "ktx37prog", "write", "/dev/ttyUSB0",
-                                     "Write Error !, again"}));
+    QCOMPARE(first_row,
+             (QStringList{"2026-12-12T10:05:00+01:00", "ktx37prog", "write", "/dev/ttyUSB0", "Write Error !, again"}));
     QCOMPARE(second_row.value(2), QString("read"));
     QCOMPARE(opened, QFileInfo(record_file_name()).absolutePath());
     QCOMPARE(f.find<QAction>("mnuRecord")->text(), QString("Programming Record..."));

@@ -70,7 +70,8 @@ class StartupTest : public QObject {
     QCOMPARE(f.list("cboORC")->currentText(), QStringLiteral("5 min"));
     QCOMPARE(f.list("cboSLC")->currentText(), QStringLiteral("Disable"));
     QCOMPARE(f.list("cboBaud")->currentText(), QStringLiteral("1200 bps"));
-    for (int i : {27, 28, 29, 30, 31, 32, 0, 1, 2, 100, 101, 102}) QVERIFY2(f.chk(i)->isChecked(), qPrintable(QString::number(i)));
+    for (int i : {27, 28, 29, 30, 31, 32, 0, 1, 2, 100, 101, 102})
+      QVERIFY2(f.chk(i)->isChecked(), qPrintable(QString::number(i)));
     QVERIFY(!f.chk(103)->isChecked());
     // "Tone Of Fun. Bit" shows where the row's Beep is ticked: capcodes 1 and 3.
     QVERIFY(f.shown(f.chk(104)));
@@ -121,10 +122,14 @@ class StartupTest : public QObject {
       const char* caption;
       QKeySequence key;
     } items[] = {
-        {"mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)},  {"mnuSave", "Save ", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"mnuSA", "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A)}, {"mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {"mnuRead", "Read", QKeySequence(Qt::Key_F3)},               {"mnuWrite", "Write", QKeySequence(Qt::Key_F4)},
-        {"mnuVerify", "Verify", QKeySequence(Qt::Key_F9)},           {"mnuAbout", "About", QKeySequence()},
+        {"mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuSave", "Save ", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuSA", "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"mnuRead", "Read", QKeySequence(Qt::Key_F3)},
+        {"mnuWrite", "Write", QKeySequence(Qt::Key_F4)},
+        {"mnuVerify", "Verify", QKeySequence(Qt::Key_F9)},
+        {"mnuAbout", "About", QKeySequence()},
     };
     for (const auto& item : items) {
       auto* action = f.find<QAction>(QString::fromLatin1(item.name));
@@ -145,7 +150,8 @@ class StartupTest : public QObject {
     QCOMPARE(f.box("txtFreq")->text(), QStringLiteral("93101250"));
     QVERIFY(!f.list("cboChannel")->isVisible());
     QVERIFY(!f.list("Combo1")->isVisible());
-    QCOMPARE(f.form().windowTitle(), QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88 - [%1]").arg(f.path("default.tbl")));
+    QCOMPARE(f.form().windowTitle(),
+             QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88 - [%1]").arg(f.path("default.tbl")));
     QVERIFY(f.messenger.said.empty());
   }
 
@@ -157,7 +163,8 @@ class StartupTest : public QObject {
     write_bytes(f.path("default.tbl"), file_bytes(bad, 3, 1));
     f.start();
     QCOMPARE(f.messenger.texts(),
-             QStringList{QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("default.tbl"))});
+             QStringList{
+                 QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("default.tbl"))});
     QCOMPARE(f.messenger.said[0].icon, MsgIcon::None);
     QCOMPARE(int(f.tbl()[0x08]), 0x92);
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88"));

@@ -33,8 +33,8 @@ void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messeng
   if (keep_copy) copies.emplace(backups_folder(), local_time_now, trail);
   PagerCopies* keeper = copies ? &*copies : nullptr;
   Form2 dialog(parent, trail, make_link());
-  RunRecorder recorder(record, trail, kWindowProgram, [&dialog] { return dialog.port_device(); }, local_time_now,
-                       keeper);
+  RunRecorder recorder(
+      record, trail, kWindowProgram, [&dialog] { return dialog.port_device(); }, local_time_now, keeper);
   dialog.set_command(mode, host);
   dialog.set_hooks(keeper, &recorder);
   dialog.exec();

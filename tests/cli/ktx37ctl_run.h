@@ -39,8 +39,10 @@ class CtlRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome run(const std::vector<std::string>& args) {
-    std::string cmd = "'" KTX37CTL_PATH "'";
+  // as_nobody runs it as an unprivileged user, for what root may always do.
+  Outcome run(const std::vector<std::string>& args, bool as_nobody = false) {
+    std::string cmd = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    cmd += "'" KTX37CTL_PATH "'";
     for (const auto& a : args) cmd += " '" + a + "'";
     cmd += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     Outcome r;

@@ -23,22 +23,7 @@ std::optional<int> parse(QCommandLineParser& parser, const QStringList& args, co
   const QCommandLineOption help = help_option();
   parser.addOption(help);
   parser.addPositionalArgument("FILE", "The table file (*.tbl).");
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  if (!parser.parse(args)) {
-    print_error(parser.errorText());
-    return kExitUsage;
-  }
-  if (parser.isSet(help)) {
-    const QString text = parser.helpText();
-    print_out("Usage: ktx37ctl " + synopsis + text.mid(text.indexOf('\n')));
-    return kExitOk;
-  }
-  values = parser.positionalArguments();
-  if (values.size() < 2) {
-    print_error("usage: ktx37ctl " + synopsis);
-    return kExitUsage;
-  }
-  return std::nullopt;
+  return parse_subcommand(parser, args, synopsis, help, 2, values, /*or_more=*/true);
 }
 
 // Opens the file as the window's Open does, sets the values, and replaces the file safely when

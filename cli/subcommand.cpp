@@ -11,7 +11,7 @@ namespace ktx37 {
 QCommandLineOption help_option() { return QCommandLineOption({"h", "help"}, "Show this help."); }
 
 std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
-                                    const QCommandLineOption& help, int count, QStringList& values) {
+                                    const QCommandLineOption& help, int count, QStringList& values, bool or_more) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   if (!parser.parse(args)) {
     print_error(parser.errorText());
@@ -24,7 +24,7 @@ std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringLis
     return kExitOk;
   }
   values = parser.positionalArguments();
-  if (values.size() != count) {
+  if (or_more ? values.size() < count : values.size() != count) {
     print_error("usage: ktx37ctl " + synopsis);
     return kExitUsage;
   }

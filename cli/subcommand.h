@@ -20,10 +20,11 @@ QCommandLineOption help_option();
 // their exit status is returned. Otherwise nullopt, with the file (empty when none) in `file`.
 std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
                                     const QCommandLineOption& help, bool takes_file, QString& file);
-// The same for a subcommand that takes `count` positional arguments, which it has described to
-// the parser itself; they are left in `values`.
+// The same for a subcommand that takes `count` positional arguments (or more, with or_more),
+// which it has described to the parser itself; they are left in `values`.
 std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
-                                    const QCommandLineOption& help, int count, QStringList& values);
+                                    const QCommandLineOption& help, int count, QStringList& values,
+                                    bool or_more = false);
 
 // The table file as Open accepts it; nullopt when it cannot be read or is refused, which is
 // told on stderr (a refusal in the programmer's own words).

@@ -44,16 +44,7 @@ QString row_of(const QString& listing, int number) {
   return {};
 }
 
-class CliPorts : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ensure_core_app(); }
-  BoardBehaviour silent() {
-    BoardBehaviour b;
-    b.silent = true;
-    return b;
-  }
-  PtyBoards boards;
-};
+class CliPorts : public PtyBoardsTest {};
 
 TEST_F(CliPorts, PortsListsAndProbesInScanOrderAndVerboseTellsThemOnSuccess) {
   boards.add(blank_table(), silent());

@@ -17,17 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PtyLink : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ensure_core_app(); }
-
-  BoardBehaviour silent() {
-    BoardBehaviour b;
-    b.silent = true;
-    return b;
-  }
-  PtyBoards boards;
-};
+class PtyLink : public PtyBoardsTest {};
 
 TEST_F(PtyLink, BoardOnTheThirdOfThreePortsNamedInTheEnvironment) {
   boards.add(blank_table(), silent());

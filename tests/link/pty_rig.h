@@ -2,6 +2,8 @@
 // End-to-end rigs: simulated boards on pseudo-terminals, reached through the real serial
 // port, clock and event pump.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,18 @@ class PtyBoards {
 
  private:
   std::vector<std::unique_ptr<PtyBoard>> boards_;
+};
+
+// A test with boards on pseudo-terminals and the Qt application their ports need.
+class PtyBoardsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_core_app(); }
+  static BoardBehaviour silent() {
+    BoardBehaviour b;
+    b.silent = true;
+    return b;
+  }
+  PtyBoards boards;
 };
 
 // One programming dialog on real ports: the link kit, a recording view and a host.

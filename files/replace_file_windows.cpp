@@ -4,33 +4,13 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
-#include <utility>
 
 #include "files/temp_names.h"
+#include "files/windows_handle.h"
 
 namespace ktx37::platform {
 
 namespace {
-// The text of a Windows error code, as the system words it.
-std::string error_text(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
-
-// A file handle, closed when it goes out of scope.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-  Handle& operator=(Handle&&) = delete;
-  ~Handle() { close(); }
-  HANDLE get() const { return handle_; }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  // False (GetLastError set) when the system could not close it.
-  bool close() { return !valid() || CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)); }
-
- private:
-  HANDLE handle_;
-};
-
 // True when no process runs under the id: the id is unknown or its process has exited.
 bool process_ended(ProcessId pid) {
   const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));

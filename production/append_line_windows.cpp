@@ -1,0 +1,33 @@
+#include "production/append_line.h"
+
+#include <windows.h>
+
+#include "files/windows_handle.h"
+
+namespace ktx37::platform {
+
+std::string append_line(const std::filesystem::path& file, std::string_view header, std::string_view line) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return ec.message();
+
+  // Append-only access: every write lands at the end of the file, also while other programs
+  // add their lines to the same record.
+  Handle record(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!record.valid()) return error_text(GetLastError());
+  LARGE_INTEGER size{};
+  std::string text;
+  if (GetFileSizeEx(record.get(), &size) && size.QuadPart == 0) text = header;
+  text += line;
+  DWORD written = 0;
+  const bool wrote = WriteFile(record.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  const DWORD write_error = GetLastError();
+  const bool closed = record.close();
+  if (!wrote) return error_text(write_error);
+  if (written != text.size()) return "the line was cut short (is the disk full?)";
+  if (!closed) return error_text(GetLastError());
+  return {};
+}
+
+}  // namespace ktx37::platform

@@ -1,10 +1,10 @@
 #include "cli/console_run.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 
 #include "cli/console.h"
+#include "cli/terminal.h"
 #include "files/qt/local_path.h"
 #include "pager/capcode.h"
 #include "production/qt/qt_local_time.h"
@@ -12,7 +12,7 @@
 
 namespace ktx37 {
 
-ConsoleView::ConsoleView() : bar_(isatty(fileno(stderr)) != 0) {}
+ConsoleView::ConsoleView() : bar_(platform::is_terminal(stderr)) {}
 ConsoleView::~ConsoleView() { end_bar(); }
 
 void ConsoleView::set_progress_value(int value) {

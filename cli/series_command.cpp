@@ -5,13 +5,13 @@
 
 #include <QCommandLineParser>
 
-#include <unistd.h>
 #include <iostream>
 #include <string>
 
 #include "cli/console.h"
 #include "cli/console_run.h"
 #include "cli/subcommand.h"
+#include "cli/terminal.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "link/board_link.h"
@@ -46,7 +46,7 @@ bool wait_for_press(std::istream& presses) {
 }  // namespace
 
 int run_series_command(const QStringList& args) {
-  return run_series_command(args, std::cin, isatty(fileno(stdin)) != 0);
+  return run_series_command(args, std::cin, platform::is_terminal(stdin));
 }
 
 int run_series_command(const QStringList& args, std::istream& presses, bool interactive) {

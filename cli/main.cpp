@@ -34,11 +34,13 @@ const char* const kUsage =
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
 // The arguments as Qt reads them, except those that Qt's reading would change: a file name that
-// is not UTF-8 keeps every byte.
-QStringList arguments(int argc, char* argv[]) {
+// is not UTF-8 keeps every byte. Windows hands Qt the arguments as UTF-16, which loses nothing.
+QStringList arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
   QStringList args = QCoreApplication::arguments();
+#ifndef _WIN32
   for (int i = 0; i < argc && i < args.size(); ++i)
     if (QFile::encodeName(args[i]) != QByteArray(argv[i])) args[i] = ktx37::local_text(argv[i]);
+#endif
   return args;
 }
 }  // namespace

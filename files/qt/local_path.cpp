@@ -26,7 +26,7 @@ std::pair<char32_t, std::size_t> utf8_at(std::string_view bytes) {
   return {cp, len};
 }
 
-void append_utf8(std::u8string& out, char32_t cp) {
+[[maybe_unused]] void append_utf8(std::u8string& out, char32_t cp) {
   const auto put = [&](char32_t v) { out.push_back(static_cast<char8_t>(v)); };
   if (cp < 0x80) {
     put(cp);
@@ -63,6 +63,10 @@ QString local_text(std::string_view bytes) {
 }
 
 std::filesystem::path local_path(const QString& name) {
+#ifdef _WIN32
+  // Windows names are UTF-16, as Qt strings are: every name passes unchanged.
+  return std::filesystem::path(name.toStdWString());
+#else
   std::u8string bytes;
   const QStringView units(name);
   for (qsizetype i = 0; i < units.size(); ++i) {
@@ -75,8 +79,9 @@ std::filesystem::path local_path(const QString& name) {
       append_utf8(bytes, u);
     }
   }
-  // UTF-8 on every system: kept byte for byte where names are bytes, converted where they are not.
+  // Names are bytes: kept byte for byte.
   return std::filesystem::path(bytes);
+#endif
 }
 
 }  // namespace ktx37

@@ -1,7 +1,8 @@
 #pragma once
-// File names between Qt strings and the file system. A file name is bytes and need not be UTF-8;
-// a Qt string carries every such name without loss: UTF-8 is decoded as usual and each byte
-// outside it becomes the lone surrogate U+DC00 + byte, which no decoded text contains.
+// File names between Qt strings and the file system. On Linux a file name is bytes and need not
+// be UTF-8; a Qt string carries every such name without loss: UTF-8 is decoded as usual and each
+// byte outside it becomes the lone surrogate U+DC00 + byte, which no decoded text contains. On
+// Windows names are UTF-16, as Qt strings are, and pass unchanged.
 
 #include <QString>
 #include <filesystem>

@@ -6,6 +6,19 @@
 
 namespace ktx37::test {
 
+#ifdef _WIN32
+// Windows names are UTF-16 as Qt strings are: every name passes unchanged, a lone surrogate too.
+TEST(LocalPath, EveryWindowsNameComesBackUnchanged) {
+  const QString names[] = {
+      QStringLiteral("a.tbl"),
+      QStringLiteral("caf\u00E9\\\u4E2D.tbl"),
+      QString::fromUtf16(u"\U0001F4DF.tbl"),
+      QString(QChar(0xDC80)) + QStringLiteral(".tbl"),
+  };
+  for (const QString& name : names)
+    EXPECT_EQ(QString::fromStdWString(local_path(name).native()), name) << name.toStdString();
+}
+#else
 // Every file name comes back byte for byte, whether it is UTF-8 or not.
 TEST(LocalPath, EveryByteStringComesBackUnchanged) {
   const std::vector<std::string> names = {
@@ -32,5 +45,6 @@ TEST(LocalPath, TextFromTheWindowIsUtf8) {
   EXPECT_EQ(local_path(QStringLiteral("caf\u00E9/\u4E2D.tbl")).native(), "caf\xC3\xA9/\xE4\xB8\xAD.tbl");
   EXPECT_EQ(local_text("caf\xC3\xA9"), QStringLiteral("caf\u00E9"));
 }
+#endif
 
 }  // namespace ktx37::test

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/frames.h"
+#include "link/link_clock.h"
 
 namespace ktx37 {
 
@@ -55,6 +56,14 @@ class SerialPort {
   virtual std::optional<Bytes> read_all() = 0;
   // The device of port `number`, whether selected or not; touches no port.
   virtual PortDetails details(int number) const = 0;
+};
+
+// A port of the system, which the real event pump can wait on for bytes.
+class SystemSerialPort : public SerialPort {
+ public:
+  // Waits at most `max_wait` for bytes to arrive or the port to fail, and not at all when
+  // bytes arrived since waiting() last counted them; a closed port just sleeps that long.
+  virtual void wait_for_data(Micros max_wait) = 0;
 };
 
 }  // namespace ktx37

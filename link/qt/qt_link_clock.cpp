@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <thread>
 
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
-
-#include "link/qt/qt_serial_port.h"
+#include "link/serial_port.h"
 
 namespace ktx37 {
 
@@ -16,14 +12,6 @@ namespace {
 // Longest wait without looking at window events: short enough to stay responsive.
 constexpr Micros kSlice = 10ms;
 }  // namespace
-
-SteadyClock::SteadyClock() {
-#ifdef __linux__
-  // The runs wait 3 ms a byte, hundreds of times: without this every wait would overshoot by
-  // the default 50 us timer slack, several percent of a whole-table run.
-  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-#endif
-}
 
 Micros SteadyClock::now() {
   return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now().time_since_epoch());

@@ -2,12 +2,12 @@
 
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_clock.h"
-#include "link/qt/qt_serial_port.h"
+#include "link/qt/system_port.h"
 
 namespace ktx37 {
 
 LinkKit make_qt_link_kit(std::vector<std::string> devices) {
-  auto port = std::make_unique<QtSerialPort>(std::move(devices));
+  auto port = make_system_port(std::move(devices));
   auto pump = std::make_unique<QtEventPump>(port.get());
   return {std::move(port), std::make_unique<SteadyClock>(), std::move(pump)};
 }

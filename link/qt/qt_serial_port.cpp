@@ -1,14 +1,11 @@
 #include "link/qt/qt_serial_port.h"
 
-#include <QFileInfo>
+#include <poll.h>
+#include <time.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <thread>
-
-#ifndef _WIN32
-#include <poll.h>
-#include <time.h>
-#endif
 
 #include "link/port_names.h"
 
@@ -16,16 +13,14 @@ namespace ktx37 {
 
 namespace {
 
-#ifndef _WIN32
 // True when the descriptor has something to read (or has hung up) within the timeout.
-bool readable(int fd, std::chrono::microseconds timeout) {
+bool readable(int fd, Micros timeout) {
   pollfd pfd{fd, POLLIN, 0};
   const auto secs = std::chrono::duration_cast<std::chrono::seconds>(timeout);
   const timespec ts{static_cast<time_t>(secs.count()),
                     static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(timeout - secs).count())};
   return ppoll(&pfd, 1, &ts, nullptr) > 0;
 }
-#endif
 
 // Qt's words when no lock-file folder can be written: no other program is involved.
 constexpr const char* kLockFileUncreatable = "Permission error while creating lock file";
@@ -68,15 +63,11 @@ PortOpen QtSerialPort::open_failure() const {
     case QSerialPort::PermissionError:
       // Qt reports a refused open, a device held exclusively (EBUSY) and another program's
       // lock file all as a permission error; only the system's own refusal is one.
-#ifdef Q_OS_WIN
-      return {OpenStatus::Busy, reason.toStdString()};  // Windows refuses a port that is in use
-#else
       if (reason == qt_error_string(EACCES) || reason == qt_error_string(EPERM)) {
         return {OpenStatus::Permission, reason.toStdString()};
       }
       if (reason == kLockFileUncreatable) return {OpenStatus::Other, reason.toStdString()};
       return {OpenStatus::Busy, reason.toStdString()};
-#endif
     default: return {OpenStatus::Other, reason.toStdString()};
   }
 }
@@ -107,14 +98,10 @@ bool QtSerialPort::send(const Bytes& block) {
 }
 
 void QtSerialPort::take_received() {
-#ifndef _WIN32
-  while (port_.isOpen() && !failed() && readable(static_cast<int>(port_.handle()), std::chrono::microseconds{0})) {
+  while (port_.isOpen() && !failed() && readable(static_cast<int>(port_.handle()), Micros{0})) {
     const qint64 before = port_.bytesAvailable();
     if (!port_.waitForReadyRead(0) || port_.bytesAvailable() == before) break;
   }
-#else
-  if (port_.isOpen()) port_.waitForReadyRead(0);
-#endif
 }
 
 std::optional<int> QtSerialPort::waiting() {
@@ -134,7 +121,7 @@ std::optional<Bytes> QtSerialPort::read_all() {
   return Bytes(data.begin(), data.end());
 }
 
-void QtSerialPort::wait_for_data(std::chrono::microseconds max_wait) {
+void QtSerialPort::wait_for_data(Micros max_wait) {
   if (!port_.isOpen() || failed()) {
     std::this_thread::sleep_for(max_wait);
     return;
@@ -142,38 +129,12 @@ void QtSerialPort::wait_for_data(std::chrono::microseconds max_wait) {
   // The event loop may have moved new bytes into the buffer since they were last counted:
   // the system has nothing more to report about them, so do not wait for it.
   if (port_.bytesAvailable() > seen_) return;
-#ifndef _WIN32
   readable(static_cast<int>(port_.handle()), max_wait);
-#else
-  port_.waitForReadyRead(static_cast<int>((max_wait.count() + 999) / 1000));
-#endif
 }
 
 PortDetails QtSerialPort::details(int number) const {
   if (number < 1 || number > static_cast<int>(devices_.size())) return {};
-  PortDetails details;
-  details.device = devices_[static_cast<std::size_t>(number - 1)];
-  if (details.device.empty()) return details;
-
-  // The system's serial ports, matched by name or by the device a link leads to.
-  std::error_code ec;
-  const QString location = QString::fromStdString(device_location(details.device, std::filesystem::current_path(ec)));
-  const QString canonical = QFileInfo(location).canonicalFilePath();
-  if (!system_ports_) system_ports_ = QSerialPortInfo::availablePorts();
-  for (const QSerialPortInfo& info : *system_ports_) {
-    const QString system = info.systemLocation();
-    if (info.portName() != location && system != location && (canonical.isEmpty() || system != canonical)) continue;
-    details.description = info.description().toStdString();
-    if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
-      details.usb_id = QString("%1:%2")
-                           .arg(info.vendorIdentifier(), 4, 16, QChar('0'))
-                           .arg(info.productIdentifier(), 4, 16, QChar('0'))
-                           .toStdString();
-    }
-    details.serial_number = info.serialNumber().toStdString();
-    break;
-  }
-  return details;
+  return system_ports_.describe(devices_[static_cast<std::size_t>(number - 1)]);
 }
 
 }  // namespace ktx37

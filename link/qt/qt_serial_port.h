@@ -1,20 +1,19 @@
 #pragma once
-// The serial port on QSerialPort: port number n is the n-th device of a list fixed when
-// the port is made, at 9600 baud, 8N1, no flow control.
+// The serial port of Unix systems, on QSerialPort: port number n is the n-th device of a list
+// fixed when the port is made, at 9600 baud, 8N1, no flow control. (Windows has its own.)
 
-#include <QList>
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "link/qt/port_details.h"
 #include "link/serial_port.h"
 
 namespace ktx37 {
 
-class QtSerialPort : public SerialPort {
+class QtSerialPort : public SystemSerialPort {
  public:
   explicit QtSerialPort(std::vector<std::string> devices);
 
@@ -31,9 +30,7 @@ class QtSerialPort : public SerialPort {
 
   // The device of the selected port number; empty when it has none.
   std::string device() const override;
-  // Waits at most `max_wait` for bytes to arrive or the port to fail, and not at all when
-  // bytes arrived since waiting() last counted them; a closed port just sleeps that long.
-  void wait_for_data(std::chrono::microseconds max_wait);
+  void wait_for_data(Micros max_wait) override;
 
  private:
   bool failed() const;
@@ -46,8 +43,8 @@ class QtSerialPort : public SerialPort {
   std::vector<std::string> devices_;
   int number_ = 1;
   QSerialPort port_;
-  qint64 seen_ = 0;                                             // bytes in the buffer when waiting() last counted them
-  mutable std::optional<QList<QSerialPortInfo>> system_ports_;  // found once, when first asked
+  qint64 seen_ = 0;  // bytes in the buffer when waiting() last counted them
+  SystemPortInfo system_ports_;
 };
 
 }  // namespace ktx37

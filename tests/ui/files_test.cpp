@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "form_fixture.h"
 #include "pager/capcode.h"
@@ -195,12 +197,16 @@ class FilesTest : public QObject {
   void anUnreadableFileIsToldAndChangesNothing() {
     FormFixture f;
     f.start();
-    QVERIFY(::mkfifo(QFile::encodeName(f.path("pipe.tbl")).constData(), 0666) == 0);
-    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder.tbl")));
-    const struct {
+    struct Case {
       const char* name;
       QString reason;
-    } cases[] = {{"pipe.tbl", QStringLiteral("not a regular file")}, {"folder.tbl", QStringLiteral("Is a directory")}};
+    };
+    std::vector<Case> cases = {{"folder.tbl", QStringLiteral("Is a directory")}};
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder.tbl")));
+#ifndef _WIN32
+    QVERIFY(::mkfifo(QFile::encodeName(f.path("pipe.tbl")).constData(), 0666) == 0);
+    cases.push_back({"pipe.tbl", QStringLiteral("not a regular file")});
+#endif
     for (const auto& c : cases) {
       f.type(f.addr(0), QStringLiteral("77"));
       f.leave();

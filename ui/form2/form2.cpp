@@ -37,7 +37,8 @@ QLabel* capcode_label(QWidget* parent, const char* name, const char* caption, QR
   label->setObjectName(name);
   label->setGeometry(place);
   label->setFont(courier(12, true));
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setFrameShape(QFrame::Box);
+  label->setFrameShadow(QFrame::Plain);
   label->setAutoFillBackground(true);
   colour(label, QPalette::WindowText, kCyan);
   colour(label, QPalette::Window, kDarkTeal);

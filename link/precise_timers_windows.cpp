@@ -1,7 +1,6 @@
 #include "link/precise_timers.h"
 
-#include <timeapi.h>
-#include <windows.h>
+#include <windows.h>  // with timeBeginPeriod
 
 namespace ktx37::platform {
 

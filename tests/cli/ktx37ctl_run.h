@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <QProcess>
+#include <QStringList>
+#else
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,14 +37,31 @@ class CtlRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("ktx37_ctl_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    dir_ = fs::temp_directory_path() / ("ktx37_ctl_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
+                                        info->test_suite_name() + "_" + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // as_nobody runs it as an unprivileged user, for what root may always do.
+#ifdef _WIN32
+  // Windows: the arguments as UTF-8 text, through the system's own quoting.
+  Outcome run(const std::vector<std::string>& args) {
+    QStringList arguments;
+    for (const auto& a : args) arguments << QString::fromStdString(a);
+    QProcess ctl;
+    ctl.start(QStringLiteral(KTX37CTL_PATH), arguments);
+    if (!ctl.waitForFinished(-1)) return {};
+    Outcome r;
+    if (ctl.exitStatus() == QProcess::NormalExit) r.status = ctl.exitCode();
+    // Lines end in CR LF on Windows' console streams.
+    r.out = ctl.readAllStandardOutput().replace("\r\n", "\n").toStdString();
+    r.err = ctl.readAllStandardError().replace("\r\n", "\n").toStdString();
+    return r;
+  }
+#else
+  // Unix: every argument byte for byte, through the shell. as_nobody runs it as an
+  // unprivileged user, for what root may always do.
   Outcome run(const std::vector<std::string>& args, bool as_nobody = false) {
     std::string cmd = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     cmd += "'" KTX37CTL_PATH "'";
@@ -52,9 +74,13 @@ class CtlRun : public ::testing::Test {
     r.err = slurp(dir_ / "err");
     return r;
   }
+#endif
   std::string path(const char* name) const { return (dir_ / name).string(); }
 
   fs::path dir_;
 };
+
+// The smoke tests of the built program, in several files.
+class Ktx37ctl : public CtlRun {};
 
 }  // namespace ktx37::test

@@ -16,7 +16,9 @@
 #include "link/qt/qt_link_kit.h"
 #include "pager/capcode.h"
 #include "production/qt/user_files.h"
-#include "sim/pty_board.h"
+#ifndef _WIN32
+#include "sim/pty_board.h"  // pseudo-terminals exist only on Unix
+#endif
 #include "tests/link/fake_link.h"
 #include "ui/form2/form2.h"
 #include "ui/form2/pager_command.h"
@@ -89,7 +91,9 @@ class Form2Test : public QObject {
   void escapeDoesNotCloseTheSeriesDialogTheCloseBoxDoes();
   void closingIsRefusedWhileARunIsInProgress();
   void startupProbeWithoutBoardOnlyWarns();
+#ifndef _WIN32
   void verifyOverAPseudoTerminal();
+#endif
   void keepACopyReadsThePagerFirstAndTheRecordNamesIt();
   void aFailedCopyReadWritesNothing();
 };
@@ -232,6 +236,7 @@ void Form2Test::startupProbeWithoutBoardOnlyWarns() {
   QCOMPARE(messenger.told.size(), 1);
 }
 
+#ifndef _WIN32
 void Form2Test::verifyOverAPseudoTerminal() {
   // The real port, clock and event pump inside the dialog's own event loop.
   PtyBoard board(patterned_table(), {});
@@ -242,6 +247,7 @@ void Form2Test::verifyOverAPseudoTerminal() {
   run_pager_command(nullptr, PagerMode::Verify, host, messenger, [device] { return make_qt_link_kit({device}); });
   QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
 }
+#endif
 
 namespace {
 // The record's lines after its header.

@@ -89,7 +89,7 @@ class FilesTest : public QObject {
     run(f, "mnuOpen");
     QCOMPARE(
         f.messenger.texts(),
-        QStringList{QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("bad.tbl"))});
+        QStringList{QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.shown("bad.tbl"))});
     QCOMPARE(f.tbl(), before);
     QCOMPARE(f.form().windowTitle(), kCaption);
     QCOMPARE(f.state().tbl_path, f.path("default.tbl"));
@@ -175,7 +175,7 @@ class FilesTest : public QObject {
     f.chooser.save_paths = {f.path("gone/a.tbl")};
     run(f, "mnuSA");
     QCOMPARE(f.messenger.said.size(), std::size_t(1));
-    QVERIFY(f.messenger.said[0].text.startsWith(QStringLiteral("Can not save [%1]: ").arg(f.path("gone/a.tbl"))));
+    QVERIFY(f.messenger.said[0].text.startsWith(QStringLiteral("Can not save [%1]: ").arg(f.shown("gone/a.tbl"))));
     QCOMPARE(f.messenger.said[0].icon, MsgIcon::Exclamation);
     QCOMPARE(f.form().windowTitle(), kCaption);
     QCOMPARE(f.state().tbl_path, f.path("default.tbl"));
@@ -188,7 +188,7 @@ class FilesTest : public QObject {
     f.messenger.clear();
     run(f, "mnuSave");
     QCOMPARE(f.messenger.said.size(), std::size_t(1));
-    QVERIFY(f.messenger.said[0].text.startsWith(QStringLiteral("Can not save [%1]: ").arg(f.path("sub/b.tbl"))));
+    QVERIFY(f.messenger.said[0].text.startsWith(QStringLiteral("Can not save [%1]: ").arg(f.shown("sub/b.tbl"))));
     QCOMPARE(f.form().windowTitle(), with_path(f.path("sub/b.tbl")));
     QCOMPARE(f.state().tbl_path, f.path("sub/b.tbl"));
   }
@@ -214,7 +214,8 @@ class FilesTest : public QObject {
       f.messenger.clear();
       f.chooser.open_paths = {f.path(c.name)};
       run(f, "mnuOpen");
-      QCOMPARE(f.messenger.texts(), QStringList{QStringLiteral("Can not open [%1]: %2").arg(f.path(c.name), c.reason)});
+      QCOMPARE(f.messenger.texts(),
+               QStringList{QStringLiteral("Can not open [%1]: %2").arg(f.shown(c.name), c.reason)});
       QCOMPARE(f.messenger.said[0].icon, MsgIcon::Exclamation);
       QCOMPARE(f.chooser.shown, 1);
       QCOMPARE(f.tbl(), before);

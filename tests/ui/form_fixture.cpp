@@ -1,10 +1,35 @@
 #include "form_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QTest>
 
 namespace ktx37::test {
+
+namespace {
+// Qt's offscreen platform on Windows knows no font of the system. The window's faces come from
+// the folders in KTX37_TEST_FONTS instead, as on Linux: Debian's faces with the metrics of Arial
+// and Courier New, and a plain sans for the rest.
+void load_test_fonts() {
+#ifdef _WIN32
+  static bool loaded = false;
+  if (loaded || QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+  loaded = true;
+  for (const QString& folder : qEnvironmentVariable("KTX37_TEST_FONTS").split(';', Qt::SkipEmptyParts)) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({"*.otf", "*.ttf"}, QDir::Files))
+      QFontDatabase::addApplicationFont(dir.filePath(file));
+  }
+  QFont::insertSubstitution("Arial", "Nimbus Sans");
+  QFont::insertSubstitution("Courier New", "Nimbus Mono PS");
+  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans"});
+  QFont::insertSubstitutions("Tahoma", {"DejaVu Sans"});
+#endif
+}
+}  // namespace
 
 QStringList ScriptedMessenger::texts() const {
   QStringList out;
@@ -29,7 +54,7 @@ QString ScriptedChooser::next(std::deque<QString>& paths, const QString& start_d
   return path;
 }
 
-FormFixture::FormFixture() = default;
+FormFixture::FormFixture() { load_test_fonts(); }
 
 void FormFixture::start() {
   form_.reset();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -73,6 +74,8 @@ class FormFixture {
   const AppState& state() const { return form_->state(); }
   const Table& tbl() const { return form_->state().cur_tbl; }
   QString path(const QString& name) const { return dir.filePath(name); }
+  // The path as captions and messages show it: with the system's separators.
+  QString shown(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
 
   template <class T>
   T* find(const QString& name) const {

@@ -151,7 +151,7 @@ class StartupTest : public QObject {
     QVERIFY(!f.list("cboChannel")->isVisible());
     QVERIFY(!f.list("Combo1")->isVisible());
     QCOMPARE(f.form().windowTitle(),
-             QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88 - [%1]").arg(f.path("default.tbl")));
+             QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88 - [%1]").arg(f.shown("default.tbl")));
     QVERIFY(f.messenger.said.empty());
   }
 
@@ -162,9 +162,10 @@ class StartupTest : public QObject {
     bad[0x08] = 0x00;
     write_bytes(f.path("default.tbl"), file_bytes(bad, 3, 1));
     f.start();
-    QCOMPARE(f.messenger.texts(),
-             QStringList{
-                 QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.path("default.tbl"))});
+    QCOMPARE(
+        f.messenger.texts(),
+        QStringList{
+            QStringLiteral("The [%1] is not correct format, the file will discard !").arg(f.shown("default.tbl"))});
     QCOMPARE(f.messenger.said[0].icon, MsgIcon::None);
     QCOMPARE(int(f.tbl()[0x08]), 0x92);
     QCOMPARE(f.form().windowTitle(), QStringLiteral("Quillmarsh KTX37 Pager Programmer V3.88"));
@@ -187,7 +188,7 @@ class StartupTest : public QObject {
     f.start();
     QCOMPARE(f.box("txtFreq")->text(), QStringLiteral("93101250"));
     QCOMPARE(f.state().tbl_path, user);
-    QCOMPARE(f.form().windowTitle(), caption.arg(user));
+    QCOMPARE(f.form().windowTitle(), caption.arg(QDir::toNativeSeparators(user)));
     // Dialogs start in Documents until the user's folder exists, then there.
     f.find<QAction>("mnuSA")->trigger();
     QCOMPARE(f.chooser.last_start_dir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -203,7 +204,7 @@ class StartupTest : public QObject {
     f.find<QAction>("mnuSave")->trigger();
     f.start();
     QCOMPARE(f.addr(3)->text(), QStringLiteral("0004711"));
-    QCOMPARE(f.form().windowTitle(), caption.arg(user));
+    QCOMPARE(f.form().windowTitle(), caption.arg(QDir::toNativeSeparators(user)));
     QVERIFY(f.messenger.said.empty());
   }
 

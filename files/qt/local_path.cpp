@@ -64,8 +64,9 @@ QString local_text(std::string_view bytes) {
 
 std::filesystem::path local_path(const QString& name) {
 #ifdef _WIN32
-  // Windows names are UTF-16, as Qt strings are: every name passes unchanged.
-  return std::filesystem::path(name.toStdWString());
+  // Windows names are UTF-16, as Qt strings are: every name passes unchanged, with the
+  // system's own separators.
+  return std::filesystem::path(name.toStdWString()).make_preferred();
 #else
   std::u8string bytes;
   const QStringView units(name);

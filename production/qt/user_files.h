@@ -2,6 +2,7 @@
 // Where the window and ktx37ctl keep the programming record and the copies of pagers: in the
 // per-user data folder that every program of the kit shares.
 
+#include <QDir>
 #include <filesystem>
 
 #include "files/qt/local_path.h"
@@ -11,7 +12,9 @@
 namespace ktx37 {
 
 // As the operator is shown it, and as the file system spells it.
-inline QString record_file_name() { return user_data_dir() + '/' + QString::fromLatin1(kRecordFileName); }
+inline QString record_file_name() {
+  return QDir::toNativeSeparators(user_data_dir() + '/' + QString::fromLatin1(kRecordFileName));
+}
 inline std::filesystem::path record_file() { return local_path(record_file_name()); }
 
 inline std::filesystem::path backups_folder() { return local_path(user_data_dir() + QStringLiteral("/backups")); }

@@ -11,12 +11,13 @@ namespace ktx37::test {
 TEST(LocalPath, EveryWindowsNameComesBackUnchanged) {
   const QString names[] = {
       QStringLiteral("a.tbl"),
-      QStringLiteral("caf\u00E9\\\u4E2D.tbl"),
+      QStringLiteral("C:\\caf\u00E9\\\u4E2D.tbl"),
       QString::fromUtf16(u"\U0001F4DF.tbl"),
       QString(QChar(0xDC80)) + QStringLiteral(".tbl"),
   };
   for (const QString& name : names)
     EXPECT_EQ(QString::fromStdWString(local_path(name).native()), name) << name.toStdString();
+  EXPECT_EQ(local_path(QStringLiteral("C:/a/b.tbl")).native(), L"C:\\a\\b.tbl");
 }
 #else
 // Every file name comes back byte for byte, whether it is UTF-8 or not.

@@ -1,10 +1,13 @@
 // link_bench: probe, read, write and verify against the simulated board on a pseudo-terminal,
-// each timed against the protocol's floor: its fixed waits and the bytes on the line at 9600
-// baud, overlapped where the protocol overlaps them (a read's 3 ms waits run while the reply
-// is on the line; a write's acknowledgement wait begins after its 3 ms waits).
+// each timed against two floors. The pace floor is what the protocol's fixed waits allow: a
+// read chunk's 3 ms waits per byte run while its reply is on the line, a write's
+// acknowledgement wait begins after its 3 ms waits. The line floor is the bytes on the line at
+// 9600 baud plus the pauses that remain: a read takes its reply as soon as it is complete.
+// Read and verify start with the probe, as the commands do.
 // The series presses of the programming dialog follow, without and with a copy of each pager
 // kept first: without it a press is exactly a write.
-// Targets: wall time within 5% of the floor, CPU time under 5% of the wall time.
+// Targets: read and verify within 10% of their line floor, the others within 5% of their pace
+// floor; CPU time under 5% of the wall time.
 #include <QCoreApplication>
 
 #include <sys/resource.h>
@@ -67,17 +70,15 @@ class SeriesHost : public PagerHost {
 Ms line(int bytes) { return kLineByteTime * bytes; }
 Ms fixed(Micros d) { return std::chrono::duration_cast<Ms>(d); }
 
-// The floors of the four runs over the whole table.
+// The floors of the runs over the whole table.
 Ms probe_floor() { return line(kReadRequestSize + kProbeReplySize); }
-Ms read_floor() {
-  const Ms chunk = std::max(kReadChunk * Ms(kByteWaitMs), line(kReadRequestSize + read_reply_size(kReadChunk)));
-  return kTableSize / kReadChunk * chunk;
-}
+Ms read_chunk_line() { return line(kReadRequestSize + read_reply_size(kReadChunk)); }
+Ms read_pace_floor() { return kTableSize / kReadChunk * std::max(kReadChunk * Ms(kByteWaitMs), read_chunk_line()); }
+Ms read_line_floor() { return kTableSize / kReadChunk * read_chunk_line(); }
 Ms write_floor() {
   const Ms chunk = std::max(kWriteChunk * Ms(kByteWaitMs), line(write_request_size(kWriteChunk) + kAckSize));
   return kTableSize / kWriteChunk * (chunk + fixed(kChunkPause));
 }
-Ms verify_floor() { return read_floor() + fixed(kVerifyPause); }
 
 Ms thread_cpu() {
   timespec ts{};
@@ -135,20 +136,25 @@ int main(int argc, char* argv[]) {
 
   struct Run {
     const char* name;
-    Ms floor;
+    Ms pace_floor;
+    Ms line_floor;
     std::function<bool()> body;
   };
+  const Ms verify_pause = fixed(kVerifyPause);
   const Run runs[] = {
-      {"probe", probe_floor(), [&] { return link.where_board(); }},
-      {"read", read_floor(), [&] { return link.eep_readall(scratch, 0, kLastAddress); }},
-      {"write", write_floor(), [&] { return link.tbl_writeall(pager, 0, kLastAddress); }},
-      {"verify", verify_floor(), [&] { return link.verify(pager); }},
-      {"series", write_floor(), [&] { return plain.series_write(); }},
-      {"series+copy", read_floor() + write_floor(), [&] { return kept.series_write(); }},
+      {"probe", probe_floor(), probe_floor(), [&] { return link.where_board(); }},
+      {"read", probe_floor() + read_pace_floor(), probe_floor() + read_line_floor(),
+       [&] { return link.where_board() && link.eep_readall(scratch, 0, kLastAddress); }},
+      {"write", write_floor(), write_floor(), [&] { return link.tbl_writeall(pager, 0, kLastAddress); }},
+      {"verify", probe_floor() + read_pace_floor() + verify_pause, probe_floor() + read_line_floor() + verify_pause,
+       [&] { return link.where_board() && link.verify(pager); }},
+      {"series", write_floor(), write_floor(), [&] { return plain.series_write(); }},
+      {"series+copy", read_pace_floor() + write_floor(), read_line_floor() + write_floor(),
+       [&] { return kept.series_write(); }},
   };
 
-  std::printf("%-11s %10s %10s %8s %11s %8s %13s\n", "run", "floor ms", "wall ms", "wall/fl", "cpu ms", "cpu/wall",
-              "cpu+sim ms");
+  std::printf("%-11s %9s %9s %9s %9s %9s %9s %8s %11s\n", "run", "pace ms", "line ms", "wall ms", "wall/pace",
+              "wall/line", "cpu ms", "cpu/wall", "cpu+sim ms");
   bool all_ok = true;
   for (const Run& run : runs) {
     Sample total;
@@ -160,9 +166,11 @@ int main(int argc, char* argv[]) {
       total.ok = total.ok && s.ok;
     }
     const double n = rounds;
-    std::printf("%-11s %10.1f %10.1f %8.3f %11.2f %7.2f%% %13.2f%s\n", run.name, run.floor.count(),
-                total.wall.count() / n, total.wall.count() / n / run.floor.count(), total.cpu.count() / n,
-                100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n, total.ok ? "" : "  FAILED");
+    const double wall = total.wall.count() / n;
+    std::printf("%-11s %9.1f %9.1f %9.1f %9.3f %9.3f %9.2f %7.2f%% %11.2f%s\n", run.name, run.pace_floor.count(),
+                run.line_floor.count(), wall, wall / run.pace_floor.count(), wall / run.line_floor.count(),
+                total.cpu.count() / n, 100.0 * total.cpu.count() / total.wall.count(), total.all_cpu.count() / n,
+                total.ok ? "" : "  FAILED");
     all_ok = all_ok && total.ok;
   }
   std::printf("(mean of %d rounds; cpu: the link's thread; cpu+sim: the whole process)\n", rounds);

@@ -53,12 +53,25 @@ void ConsoleView::line(const std::string& text) {
 
 std::string ConsoleHost::capcode_text(int slot) const { return ktx37::capcode_text(read_capcode(table_, slot)); }
 
+namespace {
+
+// Whether the command line gave the option. Unlike QCommandLineParser::isSet, fit to ask about
+// an option that the command does not offer (read and verify take no --backup): the answer is
+// no, and Qt prints no warning.
+bool given(const QCommandLineParser& parser, const QCommandLineOption& option) {
+  const QStringList found = parser.optionNames();
+  const QStringList names = option.names();
+  return std::any_of(names.begin(), names.end(), [&](const QString& name) { return found.contains(name); });
+}
+
+}  // namespace
+
 ConsoleProduction::ConsoleProduction(const QCommandLineParser& parser, const ProductionOptions& options,
                                      Messenger& view, std::function<std::string()> port)
     : trail_(view) {
-  if (parser.isSet(options.backup))
+  if (given(parser, options.backup))
     copies_ = std::make_unique<PagerCopies>(local_path(parser.value(options.backup)), local_time_now, trail_);
-  if (!parser.isSet(options.no_record)) {
+  if (!given(parser, options.no_record)) {
     record_ = std::make_unique<ProgrammingRecord>(record_file(), view);
     recorder_ =
         std::make_unique<RunRecorder>(*record_, trail_, "ktx37ctl", std::move(port), local_time_now, copies_.get());

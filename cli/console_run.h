@@ -91,7 +91,8 @@ struct ProductionOptions {
 // The record and the copies of one board subcommand, hooked into its session.
 class ConsoleProduction {
  public:
-  // `port` gives the board's device once the probe has found it.
+  // `port` gives the board's device once the probe has found it. Options that the command
+  // does not offer count as not given.
   ConsoleProduction(const QCommandLineParser& parser, const ProductionOptions& options, Messenger& view,
                     std::function<std::string()> port);
   ~ConsoleProduction();

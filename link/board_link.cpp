@@ -45,4 +45,31 @@ void BoardLink::pace_chunk(int count) {
   }
 }
 
+bool BoardLink::pace_read_chunk(int count, Bytes& held) {
+  const auto reply_size = static_cast<std::size_t>(read_reply_size(count));
+  const int chunk_end = progress_ + count;
+  bool tested = false;  // the reply's bytes failed: they never pass later
+  for (int i = 0; i < count; ++i) {
+    delay_ms(kByteWaitMs);
+    view_.set_progress_value(++progress_);
+    pump_.let_events_run();
+    if (tested) continue;
+    const auto waiting = port_.waiting();
+    if (!waiting || held.size() + static_cast<std::size_t>(*waiting) < reply_size) continue;
+    const auto arrived = port_.read_all();
+    if (!arrived) continue;  // the block read at the end of the pace tells it
+    held.insert(held.end(), arrived->begin(), arrived->end());
+    if (held.size() < reply_size) continue;
+    tested = true;
+    if (!reply_sum_ok(std::span<const std::uint8_t>(held).first(reply_size))) continue;
+    // What followed the reply would have been part of its block after the whole pace.
+    held.resize(reply_size);
+    progress_ = chunk_end;
+    view_.set_progress_value(progress_);
+    pump_.let_events_run();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace ktx37

@@ -48,8 +48,9 @@ class BoardLink {
   // The ports that the last scan tried, in scan order, with what is known of their devices.
   std::vector<PortRow> last_scan() const;
 
-  // Reads EEPROM bytes strt..stp into the same entries of read_tbl, 128 at a time. A failure
-  // is told ("Read Error !") and sets comm_err. True when this run succeeded.
+  // Reads EEPROM bytes strt..stp into the same entries of read_tbl, 128 at a time, each chunk
+  // taken as soon as its whole reply has arrived and passes its checksum, else at the end of
+  // its pace. A failure is told ("Read Error !") and sets comm_err. True when this run succeeded.
   bool eep_readall(Table& read_tbl, int strt, int stp);
   // Writes entries strt..stp of wri_tbl, 8 at a time, each chunk acknowledged. Shows no
   // message; a failure sets comm_err. True when this run succeeded.
@@ -76,6 +77,10 @@ class BoardLink {
   void start_progress(int strt, int stp, ProgressColour colour, const char* status);
   // The byte-by-byte wait of one chunk: 3 ms and one progress step per byte.
   void pace_chunk(int count);
+  // The same wait for the reply to a read of `count` bytes, ended early (the progress jumping
+  // to the chunk's end) once the reply's bytes have arrived and pass its checksum: then true,
+  // with that reply alone in `held`. Else false, with the bytes read meanwhile in `held`.
+  bool pace_read_chunk(int count, Bytes& held);
   bool read_failed(bool close_port);
   bool write_failed(bool close_port);
 

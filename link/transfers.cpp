@@ -25,18 +25,26 @@ bool BoardLink::eep_readall(Table& read_tbl, int strt, int stp) {
   start_progress(strt, stp, ProgressColour::Read, kStatusRead);
   if (!port_.clear()) return read_failed(true);
 
+  bool taken_early = false;
   while (strt <= stp) {
     const int count = std::min(kReadChunk, stp - strt + 1);
+    // Bytes that followed a reply taken early belong to it, not to the next reply.
+    if (taken_early && !port_.clear()) return read_failed(true);
     if (!port_.send(build_read_req(strt, count))) return read_failed(true);
-    // The only wait for the reply: whatever has arrived after it is the reply.
-    pace_chunk(count);
-    const auto block = port_.read_all();
-    if (!block || block->size() < 2) return read_failed(true);  // no reply at all
-    // A reply that fails its checksum leaves the port open until the next run or the end
-    // of the dialog.
-    if (!reply_sum_ok(*block)) return read_failed(false);
-    if (block->size() < static_cast<std::size_t>(kPayloadOffset + count)) return read_failed(true);
-    std::copy_n(block->begin() + kPayloadOffset, count, read_tbl.begin() + strt);
+    Bytes block;
+    taken_early = pace_read_chunk(count, block);
+    if (!taken_early) {
+      // The pace ran out: whatever has arrived is the reply.
+      const auto rest = port_.read_all();
+      if (!rest) return read_failed(true);
+      block.insert(block.end(), rest->begin(), rest->end());
+      if (block.size() < 2) return read_failed(true);  // no reply at all
+      // A reply that fails its checksum leaves the port open until the next run or the end
+      // of the dialog.
+      if (!reply_sum_ok(block)) return read_failed(false);
+      if (block.size() < static_cast<std::size_t>(kPayloadOffset + count)) return read_failed(true);
+    }
+    std::copy_n(block.begin() + kPayloadOffset, count, read_tbl.begin() + strt);
     strt += kReadChunk;
   }
   port_.close();

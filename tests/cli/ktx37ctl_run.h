@@ -66,7 +66,8 @@ class CtlRun : public ::testing::Test {
     std::string cmd = as_nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     cmd += "'" KTX37CTL_PATH "'";
     for (const auto& a : args) cmd += " '" + a + "'";
-    cmd += " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+    // No terminal on stdin: nothing waits for a key.
+    cmd += " </dev/null >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
     Outcome r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

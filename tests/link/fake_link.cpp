@@ -88,9 +88,16 @@ bool FakePort::send(const Bytes& block) {
   if (answer.empty()) return true;
   // The request crosses the line, the board takes its time, then the answer crosses.
   const Micros start = now + line_time(block.size()) + line.latency;
-  for (std::size_t i = 0; i < answer.size(); ++i) {
-    incoming_.push_back({line.burst_after ? now + *line.burst_after : start + line_time(i + 1), answer[i]});
-  }
+  const auto arrival = [&](std::size_t i) {
+    if (line.burst_after) return now + *line.burst_after;
+    std::size_t end = 0;
+    for (std::size_t p = 0; p < line.pieces.size(); ++p) {
+      end += line.pieces[p].bytes;
+      if (i < end || p + 1 == line.pieces.size()) return now + line.pieces[p].after;
+    }
+    return start + line_time(i + 1);
+  };
+  for (std::size_t i = 0; i < answer.size(); ++i) incoming_.push_back({arrival(i), answer[i]});
   // A board that hangs up does so right after its last answer.
   if (++answers_[selected_] == line.hangup_after) gone_at_[selected_] = incoming_.back().at;
   return true;

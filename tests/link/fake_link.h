@@ -49,6 +49,13 @@ struct FakeLine {
   // Set: the whole answer arrives in one block this long after the request was sent, as
   // pseudo-terminals and USB adapters deliver it.
   std::optional<Micros> burst_after;
+  // Set: the answer arrives in blocks, each this many bytes this long after the request was
+  // sent; the last block brings whatever is left.
+  struct Piece {
+    std::size_t bytes;
+    Micros after;
+  };
+  std::vector<Piece> pieces;
 };
 
 // A line with a simulated board on it (the same board logic as the simulator).
@@ -132,7 +139,10 @@ class FakeView : public ProgramView, public Messenger {
  public:
   void set_status(const std::string& text) override { statuses.push_back(text); }
   void set_progress_max(int max) override { progress_max = max; }
-  void set_progress_value(int value) override { progress_value = value; }
+  void set_progress_value(int value) override {
+    progress_value = value;
+    progress_values.push_back(value);
+  }
   void set_progress_colour(ProgressColour colour) override { colour_ = colour; }
   void tell(const std::string& text, MsgIcon icon, const std::string& more = {}) override {
     told.push_back({text, icon});
@@ -155,6 +165,7 @@ class FakeView : public ProgramView, public Messenger {
   std::vector<std::string> statuses;
   int progress_max = 256;
   int progress_value = -1;
+  std::vector<int> progress_values;  // every value set, in order
   std::optional<ProgressColour> colour_;
   std::vector<Told> told;
   std::vector<std::string> details;  // of each message told

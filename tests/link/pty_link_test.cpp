@@ -111,7 +111,8 @@ TEST_F(PtyLink, ReadFailingInTheSecondChunkKeepsTheWorkingTable) {
   EXPECT_EQ(dialog.host.table, blank_table());
   EXPECT_EQ(dialog.host.reads_taken, 0);
   EXPECT_EQ(dialog.view.told_texts(), std::vector<std::string>{kMsgReadError});
-  EXPECT_GT(dialog.elapsed(), 768ms);
+  // The first chunk is taken when its reply is there; the second waits its whole pace.
+  EXPECT_GT(dialog.elapsed(), 168ms + 384ms);
 }
 
 TEST_F(PtyLink, PortVanishingDuringAWriteEndsTheRun) {

@@ -63,10 +63,10 @@ TEST(ReadRun, TwoChunksOf128LandInPlace) {
   ASSERT_EQ(rig.port.sent().size(), 2u);
   EXPECT_EQ(rig.port.sent()[0].bytes, build_read_req(0, 128));
   EXPECT_EQ(rig.port.sent()[1].bytes, build_read_req(128, 128));
-  // 128 waits of 3 ms before each chunk is taken.
-  EXPECT_GE(rig.port.sent()[1].at - rig.port.sent()[0].at, 384ms);
-  EXPECT_GE(rig.elapsed(), 768ms);
-  EXPECT_LT(rig.elapsed(), 770ms);
+  // Each reply is taken at the end of the first 3 ms wait that finds it complete: request and
+  // reply, 18 + 143 bytes, are 167.7 ms on the line.
+  EXPECT_EQ(rig.port.sent()[1].at - rig.port.sent()[0].at, 168ms);
+  EXPECT_EQ(rig.elapsed(), 2 * 168ms);
 
   EXPECT_EQ(rig.view.progress_max, 255);
   EXPECT_EQ(rig.view.progress_value, 256);
@@ -160,6 +160,179 @@ TEST(ReadRun, FailureInTheSecondChunkKeepsTheFirst) {
   EXPECT_TRUE(rig.port.is_open());
 }
 
+// ---- Read at line speed --------------------------------------------------------------------
+
+// An eeprom whose read replies' first `bytes` bytes pass the checksum as a block of their own:
+// a piece of a reply that looks like a whole frame.
+Table with_frame_like_start(std::size_t bytes) {
+  Table eeprom = patterned_table();
+  for (int strt = 0; strt < kTableSize; strt += kReadChunk) {
+    const Bytes reply = SimBoard(eeprom).answer(build_read_req(strt, kReadChunk));
+    const std::uint16_t sum = frame_sum(std::span<const std::uint8_t>(reply).first(bytes));
+    const std::size_t hi = static_cast<std::size_t>(strt) + bytes - 2 - kPayloadOffset;
+    eeprom[hi] = static_cast<std::uint8_t>(sum / 256);
+    eeprom[hi + 1] = static_cast<std::uint8_t>(sum % 256);
+  }
+  return eeprom;
+}
+
+// Every reply as the board makes it, changed by `change`.
+FakeLine changed_replies(const Table& eeprom, std::function<void(Bytes&)> change) {
+  auto board = make_board(eeprom);
+  FakeLine line = board_line(board);
+  line.respond = [board, change](const Bytes& request) {
+    Bytes reply = board->answer(request);
+    change(reply);
+    return reply;
+  };
+  return line;
+}
+
+void append_extra_bytes(Bytes& reply) { reply.insert(reply.end(), 5, 0x55); }
+
+// A reply is taken at the end of the first 3 ms wait that finds all its bytes there and its
+// checksum passing, and the next request follows at once. Until then the run waits; a reply
+// not taken by the end of the 128 waits is tested as one block with whatever came with it,
+// as when every chunk waited its whole pace.
+TEST(ReadRun, EachReplyIsTakenAsSoonAsItIsCompleteAndChecked) {
+  const Table eeprom = patterned_table();
+  const auto burst = [&](Micros after, const Table& t) {
+    FakeLine line = board_line(t);
+    line.burst_after = after;
+    return line;
+  };
+  const auto in_two = [&](Micros second_after, const Table& t) {
+    FakeLine line = board_line(t);
+    line.pieces = {{100, 50ms}, {0, second_after}};
+    return line;
+  };
+  FakeLine longer = changed_replies(eeprom, [](Bytes& reply) {
+    reply.back() ^= 1;  // the reply's own checksum fails; that of the longer block passes
+    reply.insert(reply.end(), {0, 0});
+    seal_frame(reply);
+  });
+  FakeLine extra = changed_replies(eeprom, append_extra_bytes);
+  extra.burst_after = 100ms;
+
+  struct Case {
+    const char* name;
+    FakeLine line;
+    Table eeprom;
+    std::optional<Micros> taken_at;  // from each request; unset: the run fails at the first
+    bool port_open = false;          // after a failure
+  };
+  const Table frame_like = with_frame_like_start(100);
+  for (const int strt : {0, 128}) {
+    const Bytes reply = SimBoard(frame_like).answer(build_read_req(strt, kReadChunk));
+    ASSERT_TRUE(reply_sum_ok(std::span<const std::uint8_t>(reply).first(100)));
+  }
+  const Case cases[] = {
+      {"on the line", board_line(eeprom), eeprom, 168ms},
+      {"in one block mid-pace", burst(100ms, eeprom), eeprom, 102ms},
+      {"in two pieces", in_two(300ms, eeprom), eeprom, 300ms},
+      {"in two pieces, the first passing a checksum of its own", in_two(300ms, frame_like), frame_like, 300ms},
+      {"complete just before the end of the pace", burst(383500us, eeprom), eeprom, 384ms},
+      {"complete at the end of the pace", burst(384ms, eeprom), eeprom, 384ms},
+      {"complete just after the end of the pace", in_two(384500us, eeprom), eeprom, std::nullopt, true},
+      {"longer, passing its checksum only as a whole", longer, eeprom, 384ms},
+      {"with extra bytes after it in one block", extra, eeprom, 102ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardRig rig(c.line);
+    Table tbl = blank_table();
+    const bool ok = rig.link.eep_readall(tbl, 0, 255);
+    EXPECT_EQ(ok, c.taken_at.has_value());
+    EXPECT_EQ(rig.link.comm_err(), !ok);
+    if (!ok) {
+      EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgReadError});
+      EXPECT_EQ(rig.port.sent().size(), 1u);
+      EXPECT_EQ(rig.elapsed(), 384ms);
+      EXPECT_EQ(rig.port.is_open(), c.port_open);
+      EXPECT_EQ(tbl, blank_table());
+      continue;
+    }
+    EXPECT_EQ(tbl, c.eeprom);
+    ASSERT_EQ(rig.port.sent().size(), 2u);
+    EXPECT_EQ(rig.port.sent()[1].at - rig.port.sent()[0].at, *c.taken_at);
+    EXPECT_EQ(rig.elapsed(), 2 * *c.taken_at);
+    EXPECT_TRUE(rig.view.told.empty());
+    EXPECT_FALSE(rig.port.is_open());
+  }
+}
+
+// The bar moves one step per 3 ms wait and jumps to the chunk's end when the reply is taken
+// early: every chunk ends where it ended when each waited its whole pace.
+TEST(ReadRun, ProgressEndsEachChunkWhereTheWholePaceEndedIt) {
+  struct Case {
+    int strt, stp;
+    std::vector<int> chunk_starts;
+  };
+  for (const Case& c : {Case{0, 255, {0, 128}}, Case{100, 139, {100}}}) {
+    FakeLine line = board_line(patterned_table());
+    line.burst_after = 30ms;  // taken at the tenth wait
+    BoardRig rig(line);
+    Table tbl{};
+    ASSERT_TRUE(rig.link.eep_readall(tbl, c.strt, c.stp));
+    std::vector<int> expected = {c.strt};
+    for (const int start : c.chunk_starts) {
+      for (int step = 1; step <= 10; ++step) expected.push_back(start + step);
+      expected.push_back(std::min(start + kReadChunk, c.stp + 1));
+    }
+    EXPECT_EQ(rig.view.progress_values, expected) << c.strt;
+    EXPECT_EQ(rig.view.statuses, std::vector<std::string>{kStatusRead});
+  }
+}
+
+// Bytes that follow a reply taken early were part of its block when each chunk waited its whole
+// pace. Dropped with the reply, or before the next request when they come during a window
+// event, they leave the next reply whole; the data checked are kept.
+TEST(ReadRun, BytesAfterAnEarlyReplyDoNotSpoilTheNextChunk) {
+  struct Case {
+    const char* name;
+    std::vector<FakeLine::Piece> pieces;
+    Micros event_lasts;  // the window event that follows the first reply taken
+    Micros next_request;
+  };
+  const Case cases[] = {
+      {"with the reply", {{148, 100ms}}, 0ms, 102ms},
+      {"during a window event after it", {{143, 100ms}, {0, 103ms}}, 5ms, 107ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeLine line = changed_replies(patterned_table(), append_extra_bytes);
+    line.pieces = c.pieces;
+    BoardRig rig(line);
+    bool held = false;
+    rig.pump.on_events = [&] {
+      if (held || rig.view.progress_value != kReadChunk) return;
+      held = true;
+      rig.clock.advance_to(rig.clock.now() + c.event_lasts);
+    };
+    Table tbl = blank_table();
+    EXPECT_TRUE(rig.link.eep_readall(tbl, 0, 255));
+    EXPECT_EQ(tbl, patterned_table());
+    ASSERT_EQ(rig.port.sent().size(), 2u);
+    EXPECT_EQ(rig.port.sent()[1].at - rig.port.sent()[0].at, c.next_request);
+    EXPECT_TRUE(rig.view.told.empty());
+  }
+}
+
+// Dropping what followed an early reply is a port operation: when it fails the run ends as any
+// failing port ends it, with the chunks read so far stored.
+TEST(ReadRun, APortFailingAfterAnEarlyReplyEndsTheRun) {
+  BoardRig rig(make_board(patterned_table()));
+  rig.pump.on_events = [&] {
+    if (rig.view.progress_value == kReadChunk) rig.port.line(1).present = false;
+  };
+  Table tbl = blank_table();
+  EXPECT_FALSE(rig.link.eep_readall(tbl, 0, 255));
+  EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgReadError});
+  EXPECT_EQ(rig.port.sent().size(), 1u);
+  EXPECT_FALSE(rig.port.is_open());
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(tbl[i], i < 128 ? patterned_table()[i] : 0xFF) << i;
+}
+
 // ---- Write ---------------------------------------------------------------------------------
 
 TEST(WriteRun, ThirtyTwoChunksEachAfterThePreviousAcknowledgement) {
@@ -241,6 +414,7 @@ TEST(VerifyRun, OutcomeOfTheComparison) {
     EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{message});
     EXPECT_EQ(rig.view.statuses, (std::vector<std::string>{kStatusRead, kStatusVerify}));
     EXPECT_EQ(rig.clock.slept(), 500ms);
+    EXPECT_EQ(rig.elapsed(), 2 * 168ms + 500ms);  // the read at line speed, the pause as it was
     EXPECT_EQ(rig.link.comm_err(), message != std::string(kMsgVerifySuccess));
     EXPECT_FALSE(rig.port.is_open());
     EXPECT_EQ(rig.port.sent().size(), 2u);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -87,6 +89,7 @@ class Form2Test : public QObject {
   void designState();
   void readClosesItselfAndHandsTheTableOver();
   void progressBarEndsFull();
+  void progressBarIsPurpleInEveryStyle();
   void seriesWritingWaitsForTheButtons();
   void escapeDoesNotCloseTheSeriesDialogTheCloseBoxDoes();
   void closingIsRefusedWhileARunIsInProgress();
@@ -148,6 +151,27 @@ void Form2Test::progressBarEndsFull() {
   QCOMPARE(bar->value(), bar->maximum());
   QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), QString("Verifying Now....."));
   QCOMPARE(messenger.texts(), QStringList{"Verify Success!"});
+}
+
+// The read run's purple, whichever style the system gives the window (Windows' own progress
+// bars ignore colours).
+void Form2Test::progressBarIsPurpleInEveryStyle() {
+  const QString before = QApplication::style()->name();
+  for (const QString& key : QStyleFactory::keys()) {
+    QApplication::setStyle(key);
+    FakeBoardSide side(blank_table());
+    FakeMessenger messenger;
+    Form2 dialog(nullptr, messenger, side.factory()());
+    auto* bar = dialog.findChild<QProgressBar*>("PB1");
+    bar->setValue(128);
+    const QImage shot = bar->grab().toImage();
+    const QColor filled = shot.pixelColor(shot.width() / 4, shot.height() / 2);
+    const QColor empty = shot.pixelColor(shot.width() * 9 / 10, shot.height() / 2);
+    const auto purple = [](const QColor& c) { return c.red() > c.green() + 40 && c.blue() > c.green() + 40; };
+    QVERIFY2(purple(filled), qPrintable(key + ": " + filled.name()));
+    QVERIFY2(!purple(empty), qPrintable(key + ": " + empty.name()));
+  }
+  QApplication::setStyle(before);
 }
 
 void Form2Test::seriesWritingWaitsForTheButtons() {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "ui/twips.h"
@@ -82,6 +84,11 @@ void Form2::build() {
   PB1->setRange(0, 256);
   PB1->setValue(0);
   PB1->setTextVisible(false);
+  // Native progress bars (Windows) ignore the palette: the bar draws in the colour of the run
+  // on every system.
+  auto* bar_style = QStyleFactory::create(QStringLiteral("Fusion"));
+  bar_style->setParent(PB1);
+  PB1->setStyle(bar_style);
   colour(PB1, QPalette::Highlight, kPurple);
 
   Label1 = new QLabel(this);

@@ -51,6 +51,7 @@ class CtlRun : public ::testing::Test {
     for (const auto& a : args) arguments << QString::fromStdString(a);
     QProcess ctl;
     ctl.start(QStringLiteral(KTX37CTL_PATH), arguments);
+    ctl.closeWriteChannel();  // no console on stdin: nothing waits for a key
     if (!ctl.waitForFinished(-1)) return {};
     Outcome r;
     if (ctl.exitStatus() == QProcess::NormalExit) r.status = ctl.exitCode();

@@ -1,10 +1,38 @@
 #include "ui/proportional_layout.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 namespace ktx37 {
+
+namespace {
+
+constexpr double kFitStep = 0.25;  // points
+constexpr double kMostFitted = 1.0;
+
+bool shows_caption(const QWidget* control) {
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(control) ||
+         qobject_cast<const QComboBox*>(control);
+}
+
+// Faces hinted to whole pixels (Windows) make a caption at a scaled size a few pixels wider than
+// its scaled place: its font then steps down, by at most a point, until the caption fits.
+void fit_caption(QWidget* control, double font_size, int width) {
+  if (!shows_caption(control)) return;
+  QFont font = control->font();
+  for (double size = font_size - kFitStep; control->sizeHint().width() > width && size >= font_size - kMostFitted;
+       size -= kFitStep) {
+    font.setPointSizeF(size);
+    control->setFont(font);
+  }
+}
+
+}  // namespace
 
 bool keeps_height(const QString& name) {
   return name.startsWith(QLatin1String("cbo")) || name.startsWith(QLatin1String("Com"));
@@ -34,6 +62,7 @@ void apply_proportional_layout(const ControlList& controls, QSize client_px, int
     if (keeps_height(control->objectName()))
       height = std::max(twips_to_pixels(rec->height), control->sizeHint().height());
     control->setGeometry(left, top, width, height);
+    if (font_size > kMostFitted) fit_caption(control, font_size, width);
   }
 }
 

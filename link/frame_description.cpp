@@ -31,7 +31,7 @@ std::optional<FrameView> frame_at(Block block) {
   frame.letter = block[kLetterOffset];
   if (frame.letter != kReadLetter && frame.letter != kWriteLetter) return std::nullopt;
   frame.length = block[kLengthOffset];
-  frame.size = static_cast<std::size_t>(read_reply_size(frame.length));
+  frame.size = static_cast<std::size_t>(kFrameOverhead + frame.length);
   frame.bytes = block.first(std::min(frame.size, block.size()));
   return frame;
 }
@@ -67,9 +67,9 @@ std::string request_words(const FrameView& frame) {
     words = asked->count == 0 && asked->address == 0
                 ? "probe"
                 : "read request address " + hex_number(asked->address) + " count " + std::to_string(asked->count);
-  } else if (frame.letter == kWriteLetter && frame.length >= 3 && frame.length <= kWriteChunk + 2) {
-    words =
-        "write request address " + hex_number(address_of(frame.bytes)) + " count " + std::to_string(frame.length - 2);
+  } else if (const int count = frame.length - 2;  // the data after the address
+             frame.letter == kWriteLetter && count >= 1 && count <= kWriteChunk) {
+    words = "write request address " + hex_number(address_of(frame.bytes)) + " count " + std::to_string(count);
   } else {
     return {};
   }

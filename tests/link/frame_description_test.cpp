@@ -99,6 +99,7 @@ TEST(FrameDescription, EveryFrameByNameAndANonFrameByNothing) {
       {"unknown letter", kReceived, frame('X', {}), {}, ""},
       {"wrong signature", kReceived, flipped(t.probe_ack, 0), {}, ""},
       {"a reply sent", kSent, t.probe_ack, {}, ""},
+      {"an acknowledgement sent", kSent, t.wri_ack, {}, ""},
       {"nothing", kReceived, {}, {}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(describe_block(c.direction, c.block, c.request), c.expected) << c.name;

@@ -1,7 +1,6 @@
 #include "link/command_trace.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "link/traced_port.h"
 
@@ -10,6 +9,12 @@ namespace ktx37 {
 namespace {
 
 long long whole_ms(Micros t) { return std::chrono::duration_cast<std::chrono::milliseconds>(t).count(); }
+
+// The number right-aligned in `width` characters, so that the columns line up.
+std::string right_aligned(long long number, std::size_t width) {
+  const std::string digits = std::to_string(number);
+  return std::string(width > digits.size() ? width - digits.size() : 0, ' ') + digits;
+}
 
 }  // namespace
 
@@ -48,8 +53,8 @@ void CommandTrace::block(const SerialPort& port, LineDirection direction, std::s
   if (sent) last_sent_.assign(bytes.begin(), bytes.end());
   std::string name = port.device();
   if (name.empty()) name = "port " + std::to_string(port.selected());
-  char count[24];
-  std::snprintf(count, sizeof count, "%3zu byte%s", bytes.size(), bytes.size() == 1 ? "" : "s");
+  const std::string count =
+      right_aligned(static_cast<long long>(bytes.size()), 3) + (bytes.size() == 1 ? " byte" : " bytes");
   add(whole_ms(at), name + (sent ? "  sent      " : "  received  ") + count + "  " + hex_bytes(bytes) +
                         (description.empty() ? "" : "  " + description));
 }
@@ -67,11 +72,7 @@ void CommandTrace::run_finished(const RunSummary& summary) {
   if (inner_) inner_->run_finished(summary);
 }
 
-void CommandTrace::add(long long ms, const std::string& text) {
-  char time[32];
-  std::snprintf(time, sizeof time, "%6lld ms  ", ms);
-  trace_->add(time + text);
-}
+void CommandTrace::add(long long ms, const std::string& text) { trace_->add(right_aligned(ms, 6) + " ms  " + text); }
 
 std::string CommandTrace::with_texts(std::string what) {
   for (std::size_t i = 0; i < texts_.size(); ++i) what += (i == 0 ? ": \"" : " \"") + texts_[i] + '"';

@@ -139,6 +139,26 @@ TEST_F(CliTrace, ProbeReadAndWriteAppendTheirLinesToOneFile) {
   EXPECT_EQ(kind_of(sections[2][5]), "write acknowledgement");
 }
 
+TEST_F(CliTrace, SeriesTracesEachPressAndPortsEachProbe) {
+  const std::string series = path("series.txt");
+  const std::string ports = path("ports.txt");
+  ASSERT_EQ(ktx37ctl({"series", "--count", "2", "--no-record", "--trace", QString::fromStdString(series),
+                      QString::fromStdString(path("start.tbl"))})
+                .status,
+            0);
+  ASSERT_EQ(ktx37ctl({"ports", "--probe", "--trace", QString::fromStdString(ports)}).status, 0);
+
+  using Kinds = std::map<std::string, int>;
+  EXPECT_EQ(kinds(lines_of(series)), (Kinds{{"header", 1},
+                                            {"probe", 2},
+                                            {"probe answer", 1},
+                                            {"write request", 64},
+                                            {"write acknowledgement", 64},
+                                            {"outcome: series ok", 2}}));
+  EXPECT_EQ(kinds(lines_of(ports)),
+            (Kinds{{"header", 1}, {"probe", 2}, {"probe answer", 1}, {"outcome: probe ok", 1}}));
+}
+
 TEST_F(CliTrace, TheOptionWinsOverTheVariableAndNothingElseChanges) {
   const std::string by_variable = path("variable.txt");
   const std::string by_option = path("option.txt");

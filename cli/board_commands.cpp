@@ -8,6 +8,7 @@
 
 #include "cli/console.h"
 #include "cli/console_run.h"
+#include "cli/console_trace.h"
 #include "cli/subcommand.h"
 #include "cli/table_diff.h"
 #include "files/qt/local_path.h"
@@ -31,15 +32,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"probe", "probe [--port PATH] [--verbose]",
+    {"probe", "probe [--port PATH] [--verbose] [--trace FILE]",
      "Finds the programming board on the serial ports and prints its device.", false},
-    {"read", "read [--port PATH] [--verbose] [--force] [--no-record] FILE",
+    {"read", "read [--port PATH] [--verbose] [--force] [--no-record] [--trace FILE] FILE",
      "Reads the pager on the board into a table file.", true},
-    {"write", "write [--port PATH] [--verbose] [--backup DIR] [--no-record] FILE",
+    {"write", "write [--port PATH] [--verbose] [--backup DIR] [--no-record] [--trace FILE] FILE",
      "Writes a table file into the pager on the board, then verifies it.", true},
-    {"verify", "verify [--port PATH] [--verbose] [--no-record] FILE",
+    {"verify", "verify [--port PATH] [--verbose] [--no-record] [--trace FILE] FILE",
      "Compares the pager on the board with a table file.", true},
-    {"ports", "ports [--probe]",
+    {"ports", "ports [--probe] [--trace FILE]",
      "Lists the serial ports in the order that the board is searched: device, description, USB vendor:product and "
      "serial number.",
      false},
@@ -47,10 +48,11 @@ constexpr Command kCommands[] = {
 
 // ktx37ctl ports: the ports of the scan, each probed on its own with --probe. Succeeds unless
 // --probe finds the board on none of them.
-int list_ports(bool probe) {
+int list_ports(bool probe, const QCommandLineParser& parser, const QCommandLineOption& trace_file) {
   LinkKit kit = make_qt_link_kit();
   ConsoleView view;
-  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, view);
+  ConsoleTrace trace(parser, trace_file, "ports", kit, view);
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, trace.command());
   std::vector<PortRow> rows;
   bool answered = false;
   for (int number = 1; number <= kPortCount; ++number) {
@@ -60,6 +62,7 @@ int list_ports(bool probe) {
     answered = answered || (tried && tried->outcome == ProbeOutcome::Answered);
     rows.push_back(port_row(*kit.port, number, tried));
   }
+  if (probe) trace.command().outcome("probe", answered);
   print_out(QString::fromStdString(port_table(rows)) + '\n');
   return !probe || answered ? kExitOk : kExitFailure;
 }
@@ -83,10 +86,11 @@ int run_board_command(const QStringList& args) {
   const QCommandLineOption verbose("verbose",
                                    "List every port tried and what happened there, also when the board answers.");
   const QCommandLineOption probe("probe", "Send the probe on every port and show whether the board answers.");
+  const QCommandLineOption trace = trace_option();
   if (name == "ports") {
-    parser.addOptions({help, probe});
+    parser.addOptions({help, probe, trace});
   } else {
-    parser.addOptions({help, port, verbose});
+    parser.addOptions({help, port, verbose, trace});
   }
   if (name == "read") parser.addOption(force);
   const ProductionOptions production;
@@ -96,7 +100,7 @@ int run_board_command(const QStringList& args) {
   QString file;
   if (const auto status = parse_subcommand(parser, args, command->synopsis, help, command->takes_file, file))
     return *status;
-  if (name == "ports") return list_ports(parser.isSet(probe));
+  if (name == "ports") return list_ports(parser.isSet(probe), parser, trace);
 
   Table table = start_tbl();
   std::optional<TableFile> loaded;
@@ -113,23 +117,26 @@ int run_board_command(const QStringList& args) {
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(table);
+  ConsoleTrace traced(parser, trace, name, kit, view);
   std::optional<ConsoleProduction> extras;
-  if (runs_pager) extras.emplace(parser, production, view, [&] { return kit.port->device(); });
-  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras ? extras->messenger() : view);
+  if (runs_pager) extras.emplace(parser, production, traced.command(), [&] { return kit.port->device(); });
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras ? extras->messenger() : traced.command());
 
   // With --verbose the ports tried are told even when the board answers.
   const auto tell_ports = [&] {
     if (parser.isSet(verbose) && !view.details_told()) view.line(port_table(link.last_scan()));
   };
   if (name == "probe") {
-    if (!link.where_board()) return kExitFailure;
+    const bool found = link.where_board();
+    traced.command().outcome("probe", found);
+    if (!found) return kExitFailure;
     tell_ports();
     print_out(QString::fromStdString(devices.at(static_cast<std::size_t>(kit.port->selected() - 1))) + '\n');
     return kExitOk;
   }
 
   ProgramSession session(link, host, view);
-  extras->attach(session);
+  extras->attach(session, traced.command());
   const PagerMode mode = name == "read" ? PagerMode::Read : name == "write" ? PagerMode::Write : PagerMode::Verify;
   const RunOutcome outcome = session.start(mode);
   tell_ports();

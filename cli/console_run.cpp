@@ -80,6 +80,8 @@ ConsoleProduction::ConsoleProduction(const QCommandLineParser& parser, const Pro
 
 ConsoleProduction::~ConsoleProduction() = default;
 
-void ConsoleProduction::attach(ProgramSession& session) { session.set_hooks(copies_.get(), recorder_.get()); }
+void ConsoleProduction::attach(ProgramSession& session, CommandTrace& trace) {
+  session.set_hooks(copies_.get(), trace.observer(recorder_.get()));
+}
 
 }  // namespace ktx37

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "link/command_trace.h"
 #include "link/pager_host.h"
 #include "link/program_session.h"
 #include "link/run_view.h"
@@ -98,7 +99,8 @@ class ConsoleProduction {
   ~ConsoleProduction();
   // The messenger to hand to the board link, so that the record sees what the operator saw.
   Messenger& messenger() { return trail_; }
-  void attach(ProgramSession& session);
+  // Also hands each run's outcome to the command's line trace.
+  void attach(ProgramSession& session, CommandTrace& trace);
 
  private:
   MessageTrail trail_;

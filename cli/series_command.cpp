@@ -10,6 +10,7 @@
 
 #include "cli/console.h"
 #include "cli/console_run.h"
+#include "cli/console_trace.h"
 #include "cli/subcommand.h"
 #include "cli/terminal.h"
 #include "files/qt/local_path.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace ktx37;
 
 constexpr const char* kSynopsis =
-    "series [--port PATH] [--step N] [--second] [--count N] [--backup DIR] [--no-record] FILE";
+    "series [--port PATH] [--step N] [--second] [--count N] [--backup DIR] [--no-record] [--trace FILE] FILE";
 constexpr int kDefaultStep = 8;
 
 // A whole number from `min` to `max`, else nullopt.
@@ -61,7 +62,8 @@ int run_series_command(const QStringList& args, std::istream& presses, bool inte
   const QCommandLineOption second("second", "Increase capcode 2 by 1 after each write as well.");
   const QCommandLineOption count("count", "Write N pagers, then stop; without a terminal, go on at once.", "N");
   const ProductionOptions production;
-  parser.addOptions({help, port, step, second, count, production.backup, production.no_record});
+  const QCommandLineOption trace = trace_option();
+  parser.addOptions({help, port, step, second, count, production.backup, production.no_record, trace});
   QString file;
   if (const auto status = parse_subcommand(parser, args, kSynopsis, help, true, file)) return *status;
 
@@ -84,10 +86,11 @@ int run_series_command(const QStringList& args, std::istream& presses, bool inte
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(loaded->table, {true, parser.isSet(second), *step_value});
-  ConsoleProduction extras(parser, production, view, [&] { return kit.port->device(); });
+  ConsoleTrace traced(parser, trace, "series", kit, view);
+  ConsoleProduction extras(parser, production, traced.command(), [&] { return kit.port->device(); });
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras.messenger());
   ProgramSession session(link, host, view);
-  extras.attach(session);
+  extras.attach(session, traced.command());
   if (session.start(PagerMode::Write) != RunOutcome::SeriesWriting) return kExitFailure;
 
   bool all_written = true;

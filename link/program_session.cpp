@@ -24,11 +24,18 @@ constexpr int kLastAddress = kTableSize - 1;
 
 }  // namespace
 
+RunKind run_kind(PagerMode mode) {
+  switch (mode) {
+    case PagerMode::Read: return RunKind::Read;
+    case PagerMode::Write: return RunKind::Write;
+    case PagerMode::Verify: return RunKind::Verify;
+  }
+  return RunKind::Read;
+}
+
 RunOutcome ProgramSession::start(PagerMode mode) {
   BusyGuard guard(busy_);
-  const RunKind kind = mode == PagerMode::Read    ? RunKind::Read
-                       : mode == PagerMode::Write ? RunKind::Write
-                                                  : RunKind::Verify;
+  const RunKind kind = run_kind(mode);
   // What the record shows of a command: the table read, else the table to write or compare.
   auto table_of_run = [&]() -> std::optional<Table> {
     if (mode == PagerMode::Read) return last_read_;

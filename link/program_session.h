@@ -20,6 +20,9 @@ enum class RunOutcome {
   SeriesWriting,  // the dialog stays open for series writes
 };
 
+// The run that a pager command starts with.
+RunKind run_kind(PagerMode mode);
+
 inline constexpr const char* kMsgModifyMode = "Modify Mode can not write! Please check!";
 inline constexpr const char* kFirstCapcodeCaption = " 1st capcode : ";
 inline constexpr const char* kSecondCapcodeCaption = " 2nd capcode : ";

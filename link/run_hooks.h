@@ -19,6 +19,17 @@ class PagerCopyKeeper {
 
 enum class RunKind { Read, Write, Verify, SeriesPress };
 
+// The run's name in the record and the line trace: "read", "write", "verify", "series".
+constexpr const char* run_name(RunKind kind) {
+  switch (kind) {
+    case RunKind::Read: return "read";
+    case RunKind::Write: return "write";
+    case RunKind::Verify: return "verify";
+    case RunKind::SeriesPress: return "series";
+  }
+  return "";
+}
+
 struct RunSummary {
   RunKind kind = RunKind::Read;
   bool ok = false;

@@ -2,15 +2,7 @@
 
 namespace ktx37 {
 
-const char* record_command(RunKind kind) {
-  switch (kind) {
-    case RunKind::Read: return "read";
-    case RunKind::Write: return "write";
-    case RunKind::Verify: return "verify";
-    case RunKind::SeriesPress: return "series";
-  }
-  return "";
-}
+const char* record_command(RunKind kind) { return run_name(kind); }
 
 void RunRecorder::run_finished(const RunSummary& summary) {
   RecordEntry entry;

@@ -16,10 +16,14 @@ int main(int argc, char* argv[]) {
   ktx37::Form1 form(messenger, chooser);
   messenger.set_parent(&form);
   chooser.set_parent(&form);
-  form.set_board_probe([&] { ktx37::probe_board_at_startup(&form, messenger); });
+  // KTX37_TRACE: every programming dialog and the start-up probe add to the line trace.
+  const auto trace = ktx37::window_trace(messenger);
+  form.set_board_probe(
+      [&] { ktx37::probe_board_at_startup(&form, messenger, ktx37::serial_link_factory(), trace.get()); });
   ktx37::ProgrammingRecord record(ktx37::record_file(), messenger);
   form.set_pager_runner([&](ktx37::PagerMode mode) {
-    ktx37::run_pager_command(&form, mode, form, messenger, record, form.keep_copy_before_write());
+    ktx37::run_pager_command(&form, mode, form, messenger, record, form.keep_copy_before_write(),
+                             ktx37::serial_link_factory(), trace.get());
   });
   form.load(QCoreApplication::applicationDirPath());
   // Centred when restored, maximised at start.

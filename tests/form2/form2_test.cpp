@@ -13,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include "link/line_trace.h"
 #include "link/program_session.h"
 #include "link/qt/qt_link_kit.h"
 #include "pager/capcode.h"
@@ -24,6 +26,7 @@
 #include "tests/link/fake_link.h"
 #include "ui/form2/form2.h"
 #include "ui/form2/pager_command.h"
+#include "version.h"
 
 namespace ktx37::test {
 
@@ -99,6 +102,8 @@ class Form2Test : public QObject {
 #endif
   void keepACopyReadsThePagerFirstAndTheRecordNamesIt();
   void aFailedCopyReadWritesNothing();
+  void everyDialogAndTheStartupProbeAddToTheLineTrace();
+  void aTraceFileThatCannotBeOpenedIsToldInABox();
 };
 
 void Form2Test::designState() {
@@ -338,6 +343,68 @@ void Form2Test::aFailedCopyReadWritesNothing() {
   const QStringList lines = record_lines();
   QCOMPARE(lines.size(), 1);
   QVERIFY2(lines[0].contains(",write,") && lines[0].contains(",Read Error !,"), qPrintable(lines[0]));
+}
+
+void Form2Test::everyDialogAndTheStartupProbeAddToTheLineTrace() {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  std::string written;
+  LineTrace trace(
+      "trace.txt",
+      [&written](std::string_view text) {
+        written += text;
+        return std::string();
+      },
+      [](const std::string&) { QFAIL("the trace file opens"); });
+  FakeMessenger messenger;
+  FakeBoardSide no_board(blank_table());
+  no_board.present = false;
+  QVERIFY(!probe_board_at_startup(nullptr, messenger, no_board.factory(), &trace));
+  FakeBoardSide side(patterned_table());
+  FakeHost host(blank_table());
+  run_pager_command(nullptr, PagerMode::Read, host, messenger, side.factory(), &trace);
+  ProgrammingRecord record(record_file(), messenger);
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, record, false, side.factory(), &trace);
+
+  const QStringList lines = QString::fromStdString(written).split('\n', Qt::SkipEmptyParts);
+  QStringList commands;
+  QStringList outcomes;
+  for (const QString& line : lines) {
+    if (line.startsWith(QString("ktx37prog ") + KTX37_VERSION + ' ')) commands << line.section(' ', 2, 2);
+    if (line.contains("  outcome  ")) outcomes << line.section("  outcome  ", 1);
+  }
+  QCOMPARE(commands, (QStringList{"probe", "read", "verify"}));
+  QCOMPARE(outcomes, (QStringList{"probe failed: \"The Board is not responding!\"", "read ok",
+                                  "verify ok: \"Verify Success!\""}));
+  QCOMPARE(lines
+               .filter(QRegularExpression("  port 1  received  143 bytes  .*  read reply address 0x[08]0 count 128, "
+                                          "checksum ok$"))
+               .size(),
+           4);
+  // The operator and the record see what they saw without the trace.
+  QCOMPARE(messenger.texts(), (QStringList{"The Board is not responding!", "Verify Success!"}));
+  QCOMPARE(record_lines().size(), 1);
+}
+
+void Form2Test::aTraceFileThatCannotBeOpenedIsToldInABox() {
+  QTemporaryDir folder;
+  FakeMessenger messenger;
+  qunsetenv(kTraceVariable);
+  QVERIFY(!window_trace(messenger));
+  qputenv(kTraceVariable, folder.path().toLocal8Bit());  // a folder is no file to append to
+  const auto trace = window_trace(messenger);
+  qunsetenv(kTraceVariable);
+  QVERIFY(trace && !trace->active());
+  QCOMPARE(messenger.told.size(), 1);
+  QCOMPARE(messenger.told[0].first,
+           QString::fromStdString(trace_refused_message(folder.path().toStdString(), "Is a directory")));
+  QCOMPARE(messenger.told[0].second, MsgIcon::Exclamation);
+
+  FakeBoardSide side(patterned_table());
+  FakeHost host(patterned_table());
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, side.factory(), trace.get());
+  QCOMPARE(messenger.texts().size(), 2);
+  QCOMPARE(messenger.texts().last(), QString("Verify Success!"));
 }
 
 }  // namespace ktx37::test

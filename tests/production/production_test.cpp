@@ -7,6 +7,7 @@
 
 #include "files/table_file.h"
 #include "pager/capcode.h"
+#include "production/append_line.h"
 #include "production/csv.h"
 #include "production/pager_copies.h"
 #include "production/programming_record.h"
@@ -128,6 +129,19 @@ TEST_F(TempDir, ARecordThatCannotBeWrittenIsToldOnce) {
   EXPECT_FALSE(record.add(e));
   ASSERT_EQ(messages.told.size(), 1u);
   EXPECT_NE(messages.told[0].find(kRecordFileName), std::string::npos);
+}
+
+// A bare file name (as a line trace may be given) lies in the current folder; appending nothing
+// only opens it.
+TEST_F(TempDir, AppendingToABareFileNameWritesInTheCurrentFolder) {
+  const fs::path was = fs::current_path();
+  fs::current_path(dir);
+  EXPECT_EQ(platform::append_line("trace.txt", "", ""), "");
+  EXPECT_TRUE(fs::exists(dir / "trace.txt"));
+  EXPECT_EQ(platform::append_line("trace.txt", "", "one\n"), "");
+  EXPECT_EQ(platform::append_line("trace.txt", "", "two\n"), "");
+  fs::current_path(was);
+  EXPECT_EQ(slurp(dir / "trace.txt"), "one\ntwo\n");
 }
 
 TEST_F(TempDir, CopiesAreTableFilesNamedByTimeAndCapcode1) {

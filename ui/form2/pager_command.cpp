@@ -1,17 +1,26 @@
 #include "ui/form2/pager_command.h"
 
+#include "link/command_trace.h"
+#include "link/program_session.h"
 #include "link/qt/qt_link_kit.h"
 #include "production/qt/qt_local_time.h"
+#include "production/qt/trace_file.h"
 #include "production/qt/user_files.h"
 #include "production/run_recorder.h"
 #include "ui/form2/form2.h"
+#include "version.h"
 
 #include <optional>
 
 namespace ktx37 {
 
 namespace {
-constexpr const char* kWindowProgram = "ktx37prog";  // the program named in the record
+constexpr const char* kWindowProgram = "ktx37prog";  // the program named in the record and the trace
+
+// The first line of a traced command of the window.
+std::string window_header(const char* command) {
+  return trace_header(kWindowProgram, KTX37_VERSION, command, trace_time_now());
+}
 }  // namespace
 
 LinkFactory serial_link_factory() {
@@ -19,30 +28,47 @@ LinkFactory serial_link_factory() {
 }
 
 void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
-                       const LinkFactory& make_link) {
-  Form2 dialog(parent, messenger, make_link());
+                       const LinkFactory& make_link, LineTrace* trace) {
+  LinkKit kit = make_link();
+  CommandTrace traced(trace, *kit.clock, window_header(run_name(run_kind(mode))), messenger);
+  kit.port = traced.traced(std::move(kit.port));
+  Form2 dialog(parent, traced, std::move(kit));
   dialog.set_command(mode, host);
+  dialog.set_hooks(nullptr, traced.observer(nullptr));
   dialog.exec();
 }
 
 void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
-                       ProgrammingRecord& record, bool keep_copy, const LinkFactory& make_link) {
+                       ProgrammingRecord& record, bool keep_copy, const LinkFactory& make_link, LineTrace* trace) {
+  LinkKit kit = make_link();
+  CommandTrace traced(trace, *kit.clock, window_header(run_name(run_kind(mode))), messenger);
+  kit.port = traced.traced(std::move(kit.port));
   // The record's outcome is the last message the operator saw.
-  MessageTrail trail(messenger);
+  MessageTrail trail(traced);
   std::optional<PagerCopies> copies;
   if (keep_copy) copies.emplace(backups_folder(), local_time_now, trail);
   PagerCopies* keeper = copies ? &*copies : nullptr;
-  Form2 dialog(parent, trail, make_link());
+  Form2 dialog(parent, trail, std::move(kit));
   RunRecorder recorder(
       record, trail, kWindowProgram, [&dialog] { return dialog.port_device(); }, local_time_now, keeper);
   dialog.set_command(mode, host);
-  dialog.set_hooks(keeper, &recorder);
+  dialog.set_hooks(keeper, traced.observer(&recorder));
   dialog.exec();
 }
 
-bool probe_board_at_startup(QWidget* parent, Messenger& messenger, const LinkFactory& make_link) {
-  Form2 dialog(parent, messenger, make_link());
-  return dialog.probe_board();
+bool probe_board_at_startup(QWidget* parent, Messenger& messenger, const LinkFactory& make_link, LineTrace* trace) {
+  LinkKit kit = make_link();
+  CommandTrace traced(trace, *kit.clock, window_header("probe"), messenger);
+  kit.port = traced.traced(std::move(kit.port));
+  Form2 dialog(parent, traced, std::move(kit));
+  const bool found = dialog.probe_board();
+  traced.outcome("probe", found);
+  return found;
+}
+
+std::unique_ptr<LineTrace> window_trace(Messenger& messenger) {
+  return open_line_trace(trace_file_from_environment(),
+                         [&messenger](const std::string& text) { messenger.tell(text, MsgIcon::Exclamation); });
 }
 
 }  // namespace ktx37

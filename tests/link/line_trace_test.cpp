@@ -142,8 +142,11 @@ TEST(LineTrace, AReadBlockByBlockThenItsOutcome) {
     EXPECT_GE(line->ms, last_ms) << i;
     last_ms = line->ms;
   }
-  EXPECT_GE(block_line(lines[2])->ms, 200);                             // port 1 was waited for
-  EXPECT_GE(block_line(lines[5])->ms - block_line(lines[4])->ms, 384);  // the pace of a chunk
+  EXPECT_GE(block_line(lines[2])->ms, 200);  // port 1 was waited for
+  // The reply is taken as soon as it is whole: the request and the reply on the line.
+  const auto on_the_line = std::chrono::duration_cast<std::chrono::milliseconds>(
+      kLineByteTime * (kReadRequestSize + read_reply_size(kReadChunk)));
+  EXPECT_GE(block_line(lines[5])->ms - block_line(lines[4])->ms, on_the_line.count());
   EXPECT_EQ(outcome_of(lines[8]), "read ok");
 }
 

@@ -1,4 +1,5 @@
-# The Windows install: one folder that runs on a Windows machine with nothing else installed.
+# The Windows install: one folder that runs on a Windows machine with nothing else installed, and
+# the setup program and portable zip made of it (target ktx37_windows_packages).
 #
 #   bin/          ktx37prog.exe, ktx37ctl.exe, the Qt DLLs they load, the compiler's runtime
 #                 DLLs, and the Qt plugins in platforms/, styles/, imageformats/
@@ -76,3 +77,28 @@ add_custom_command(OUTPUT ${KTX37_SHIPPED_TABLE}
                    VERBATIM)
 add_custom_target(ktx37_shipped_table ALL DEPENDS ${KTX37_SHIPPED_TABLE})
 install(FILES ${KTX37_SHIPPED_TABLE} DESTINATION share/ktx37)
+
+# The setup program (NSIS, 64-bit) and the portable zip, both of the folder that `cmake --install`
+# lays out in packages/ktx37-VERSION-win64/.
+set(KTX37_PACKAGE_NAME ktx37-${PROJECT_VERSION}-win64)
+set(packages ${PROJECT_BINARY_DIR}/packages)
+set(KTX37_STAGING_DIR ${packages}/${KTX37_PACKAGE_NAME})
+set(KTX37_SETUP_FILE ${packages}/${KTX37_PACKAGE_NAME}-setup.exe)
+set(KTX37_ZIP_FILE ${packages}/${KTX37_PACKAGE_NAME}.zip)
+set(KTX37_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/setup.nsi.in ${packages}/setup.nsi @ONLY)
+find_program(KTX37_MAKENSIS makensis)
+if(KTX37_MAKENSIS)
+  add_custom_target(ktx37_windows_packages
+                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${KTX37_STAGING_DIR} ${KTX37_SETUP_FILE} ${KTX37_ZIP_FILE}
+                    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --config $<CONFIG>
+                            --prefix ${KTX37_STAGING_DIR} --strip
+                    COMMAND ${CMAKE_COMMAND} -DFOLDER=${KTX37_STAGING_DIR} -DOUTPUT_DIR=${packages}
+                            -P ${PROJECT_SOURCE_DIR}/cmake/write_nsis_file_lists.cmake
+                    COMMAND ${KTX37_MAKENSIS} -V2 -NOCD ${packages}/setup.nsi
+                    COMMAND ${CMAKE_COMMAND} -E tar cf ${KTX37_ZIP_FILE} --format=zip ${KTX37_PACKAGE_NAME}
+                    WORKING_DIRECTORY ${packages}
+                    COMMENT "Making ${KTX37_PACKAGE_NAME}-setup.exe and ${KTX37_PACKAGE_NAME}.zip"
+                    VERBATIM)
+  add_dependencies(ktx37_windows_packages ktx37prog ktx37ctl ktx37_shipped_table)
+endif()

@@ -87,18 +87,24 @@ set(KTX37_SETUP_FILE ${packages}/${KTX37_PACKAGE_NAME}-setup.exe)
 set(KTX37_ZIP_FILE ${packages}/${KTX37_PACKAGE_NAME}.zip)
 set(KTX37_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/setup.nsi.in ${packages}/setup.nsi @ONLY)
+# The setup program needs a makensis with the 64-bit (amd64-unicode) target, as Debian's has.
 find_program(KTX37_MAKENSIS makensis)
+set(setup_commands)
 if(KTX37_MAKENSIS)
-  add_custom_target(ktx37_windows_packages
-                    COMMAND ${CMAKE_COMMAND} -E rm -rf ${KTX37_STAGING_DIR} ${KTX37_SETUP_FILE} ${KTX37_ZIP_FILE}
-                    COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --config $<CONFIG>
-                            --prefix ${KTX37_STAGING_DIR} --strip
-                    COMMAND ${CMAKE_COMMAND} -DFOLDER=${KTX37_STAGING_DIR} -DOUTPUT_DIR=${packages}
-                            -P ${PROJECT_SOURCE_DIR}/cmake/write_nsis_file_lists.cmake
-                    COMMAND ${KTX37_MAKENSIS} -V2 -NOCD ${packages}/setup.nsi
-                    COMMAND ${CMAKE_COMMAND} -E tar cf ${KTX37_ZIP_FILE} --format=zip ${KTX37_PACKAGE_NAME}
-                    WORKING_DIRECTORY ${packages}
-                    COMMENT "Making ${KTX37_PACKAGE_NAME}-setup.exe and ${KTX37_PACKAGE_NAME}.zip"
-                    VERBATIM)
-  add_dependencies(ktx37_windows_packages ktx37prog ktx37ctl ktx37_shipped_table)
+  set(setup_commands
+      COMMAND ${CMAKE_COMMAND} -DFOLDER=${KTX37_STAGING_DIR} -DOUTPUT_DIR=${packages}
+              -P ${PROJECT_SOURCE_DIR}/cmake/write_nsis_file_lists.cmake
+      COMMAND ${KTX37_MAKENSIS} -V2 -NOCD ${packages}/setup.nsi)
+else()
+  message(STATUS "No makensis: target ktx37_windows_packages makes the zip alone")
 endif()
+add_custom_target(ktx37_windows_packages
+                  COMMAND ${CMAKE_COMMAND} -E rm -rf ${KTX37_STAGING_DIR} ${KTX37_SETUP_FILE} ${KTX37_ZIP_FILE}
+                  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --config $<CONFIG>
+                          --prefix ${KTX37_STAGING_DIR} --strip
+                  ${setup_commands}
+                  COMMAND ${CMAKE_COMMAND} -E tar cf ${KTX37_ZIP_FILE} --format=zip ${KTX37_PACKAGE_NAME}
+                  WORKING_DIRECTORY ${packages}
+                  COMMENT "Making the setup program and the zip of ${KTX37_PACKAGE_NAME}"
+                  VERBATIM)
+add_dependencies(ktx37_windows_packages ktx37prog ktx37ctl ktx37_shipped_table)

@@ -7,6 +7,12 @@ include(GNUInstallDirs)
 set(KTX37_APP_ID org.ktx37.ktx37prog)
 set(KTX37_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
+# Windows: one folder of its own, with its setup program and zip.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+  return()
+endif()
+
 set(KTX37_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/ktx37)
 install(FILES LICENSE README.md DESTINATION ${KTX37_DOC_DIR})
 

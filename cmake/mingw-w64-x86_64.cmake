@@ -1,6 +1,7 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64). The posix
-# thread model gives std::thread and std::mutex; static linking leaves the programs without
-# compiler DLLs, so they run anywhere, wine included. Test programs run through wine64.
+# thread model gives std::thread and std::mutex. How the programs take the compiler's runtime
+# (linked in, or its DLLs) is the project's choice (CMakeLists.txt). Test programs run through
+# wine64.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,8 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian's wine64 package keeps its loader outside PATH; the wine package adds a wrapper.
 find_program(KTX37_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)

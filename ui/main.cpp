@@ -1,6 +1,7 @@
 // ktx37prog: the KTX37 pager programmer.
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "production/qt/user_files.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Every size of the product's icon, for the window's frame and the task bar.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.ktx37.ktx37prog.ico")));
   ktx37::QtMessenger messenger;
   ktx37::QtFileChooser chooser;
   ktx37::Form1 form(messenger, chooser);

@@ -4,18 +4,25 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "files/qt/system_folders.h"
 #include "files/qt/user_data.h"
 
 namespace ktx37 {
 
 namespace {
 const QString kName = QString::fromLatin1(kDefaultTableName);
+
+// Whether this user may create files in a folder. Windows' attributes let everyone write under
+// Program Files, where a standard user may not, and an administrator's programs run unelevated.
+bool may_create_files_in(const QString& folder) {
+  return !platform::in_installed_programs_folder(folder) && QFileInfo(folder).isWritable();
+}
 }  // namespace
 
 DefaultTablePlaces default_table_places(const QString& app_dir) {
   DefaultTablePlaces places;
   places.app_dir = app_dir;
-  places.app_dir_writable = QFileInfo(app_dir).isWritable();
+  places.app_dir_writable = may_create_files_in(app_dir);
   places.user_dir = user_data_dir();
   const QString shipped = QStringLiteral("ktx37/") + kName;
   const QString located = QStandardPaths::locate(QStandardPaths::GenericDataLocation, shipped);
@@ -46,8 +53,7 @@ DefaultTable choose_default_table(const DefaultTablePlaces& places) {
 
 QString dialog_start_dir(const QString& tbl_path) {
   const QString folder = QFileInfo(tbl_path).absolutePath();
-  const QFileInfo info(folder);
-  if (info.isDir() && info.isWritable()) return folder;
+  if (QFileInfo(folder).isDir() && may_create_files_in(folder)) return folder;
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "files/qt/default_table.h"
+#include "files/qt/system_folders.h"
 
 namespace ktx37::test {
 
@@ -66,13 +67,49 @@ TEST(DefaultTable, PortableAndInstalledPrograms) {
 
 TEST(DefaultTable, PlacesOfThisRun) {
   QTemporaryDir root;
-  qputenv("XDG_DATA_HOME", root.filePath("data").toLocal8Bit());
+#ifdef _WIN32
+  const char* const data_home = "APPDATA";  // the roaming folder
+#else
+  const char* const data_home = "XDG_DATA_HOME";
+#endif
+  const QByteArray saved = qgetenv(data_home);
+  qputenv(data_home, QDir::toNativeSeparators(root.filePath("data")).toLocal8Bit());
   const DefaultTablePlaces places = default_table_places(root.filePath("usr/bin"));
+  saved.isNull() ? qunsetenv(data_home) : qputenv(data_home, saved);
   EXPECT_EQ(places.user_dir, root.filePath("data/ktx37"));
   EXPECT_TRUE(places.shared_files.contains(root.filePath("usr/share/ktx37/default.tbl")));
   EXPECT_FALSE(places.app_dir_writable);  // a folder that does not exist takes no file
   EXPECT_TRUE(default_table_places(root.path()).app_dir_writable);
 }
+
+#ifdef _WIN32
+// A standard user may not create files under Program Files, though its folders' attributes say
+// they may be written (and under wine anyone may): a program there is an installed one.
+TEST(DefaultTable, ProgramsUnderProgramFilesAreInstalled) {
+  const QString program_files = QDir::fromNativeSeparators(qEnvironmentVariable("ProgramFiles"));
+  ASSERT_FALSE(program_files.isEmpty());
+  const struct {
+    QString folder;
+    bool installed;
+  } cases[] = {
+      {program_files + "/KTX37/bin", true},
+      {program_files, true},
+      {QDir::toNativeSeparators(program_files.toUpper() + "/KTX37"), true},
+      {program_files + "/KTX37/../KTX37", true},
+      {program_files + " Tools/KTX37", false},
+      {QDir::rootPath() + "Tools/KTX37", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::in_installed_programs_folder(c.folder), c.installed) << c.folder.toStdString();
+
+  QTemporaryDir app(program_files + "/ktx37-test-XXXXXX");
+  if (!app.isValid()) GTEST_SKIP() << "this user may not create folders in Program Files";
+  ASSERT_TRUE(QFileInfo(app.path()).isWritable());
+  EXPECT_FALSE(default_table_places(app.path()).app_dir_writable);
+  EXPECT_EQ(dialog_start_dir(app.filePath("a.tbl")),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+#endif
 
 TEST(DefaultTable, DialogsStartWhereTheUserMayWrite) {
   QTemporaryDir root;

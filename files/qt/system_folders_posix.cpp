@@ -1,0 +1,11 @@
+#include "files/qt/system_folders.h"
+
+#include <QStandardPaths>
+
+namespace ktx37::platform {
+
+QString user_data_root() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+bool in_installed_programs_folder(const QString&) { return false; }
+
+}  // namespace ktx37::platform

@@ -26,6 +26,7 @@ list(REMOVE_DUPLICATES dll_dirs)
 # wine reaches this machine's files through drive Z:.
 list(TRANSFORM dll_dirs PREPEND "Z:")
 string(REPLACE ";" "\\;" wine_path "${dll_dirs}")
+set(KTX37_WINEPATH "${dll_dirs}" CACHE INTERNAL "Where Windows programs of this build find their DLLs under wine")
 
 # The window's tests take Debian's faces with the metrics of Arial and Courier New (offscreen,
 # Qt knows no font of the system).

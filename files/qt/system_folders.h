@@ -8,6 +8,8 @@ namespace ktx37::platform {
 // Where programs keep their users' own data: ~/.local/share (or $XDG_DATA_HOME) on Linux; on
 // Windows %APPDATA%, the roaming folder that follows the user from PC to PC.
 QString user_data_root();
+// The environment variable that moves that folder (what tests point at a folder of their own).
+extern const char* const kUserDataVariable;
 
 // Whether a folder lies in the system's folders of installed programs, where a standard user may
 // not create files even when the file system's attributes would allow it: Program Files on

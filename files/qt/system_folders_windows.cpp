@@ -29,10 +29,11 @@ bool within(const QString& folder, const QString& parent) {
 }
 }  // namespace
 
+// Windows sets %APPDATA% at logon from the roaming known folder.
+const char* const kUserDataVariable = "APPDATA";
+
 QString user_data_root() {
-  // Windows sets %APPDATA% at logon from the roaming known folder; a test may point it elsewhere,
-  // as XDG_DATA_HOME on Linux.
-  const QString appdata = qEnvironmentVariable("APPDATA");
+  const QString appdata = qEnvironmentVariable(kUserDataVariable);
   return QDir::fromNativeSeparators(appdata.isEmpty() ? known_folder(FOLDERID_RoamingAppData) : appdata);
 }
 

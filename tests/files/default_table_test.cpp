@@ -67,11 +67,7 @@ TEST(DefaultTable, PortableAndInstalledPrograms) {
 
 TEST(DefaultTable, PlacesOfThisRun) {
   QTemporaryDir root;
-#ifdef _WIN32
-  const char* const data_home = "APPDATA";  // the roaming folder
-#else
-  const char* const data_home = "XDG_DATA_HOME";
-#endif
+  const char* const data_home = platform::kUserDataVariable;
   const QByteArray saved = qgetenv(data_home);
   qputenv(data_home, QDir::toNativeSeparators(root.filePath("data")).toLocal8Bit());
   const DefaultTablePlaces places = default_table_places(root.filePath("usr/bin"));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "files/qt/system_folders.h"
 #include "link/line_trace.h"
 #include "link/program_session.h"
 #include "link/qt/qt_link_kit.h"
@@ -295,7 +296,7 @@ QStringList copies() {
 
 void Form2Test::keepACopyReadsThePagerFirstAndTheRecordNamesIt() {
   QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data.path()).toLocal8Bit());
   FakeBoardSide side(patterned_table());
   FakeMessenger messenger;
   Table wanted = patterned_table();
@@ -329,7 +330,7 @@ void Form2Test::keepACopyReadsThePagerFirstAndTheRecordNamesIt() {
 
 void Form2Test::aFailedCopyReadWritesNothing() {
   QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data.path()).toLocal8Bit());
   FakeBoardSide side(patterned_table());
   side.hangup_after = 1;  // the probe is answered, then the line is gone
   FakeMessenger messenger;
@@ -347,7 +348,7 @@ void Form2Test::aFailedCopyReadWritesNothing() {
 
 void Form2Test::everyDialogAndTheStartupProbeAddToTheLineTrace() {
   QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data.path()).toLocal8Bit());
   std::string written;
   LineTrace trace(
       "trace.txt",

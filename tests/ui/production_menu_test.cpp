@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "files/qt/system_folders.h"
 #include "form_fixture.h"
 #include "production/qt/user_files.h"
 #include "ui/record_dialog.h"
@@ -23,7 +24,7 @@ class ProductionMenuTest : public QObject {
  private slots:
   void initTestCase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data_.path()).toLocal8Bit());
   }
 
   void keepACopyIsOffAtFirstAndRemembered() {

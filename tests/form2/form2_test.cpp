@@ -397,8 +397,10 @@ void Form2Test::aTraceFileThatCannotBeOpenedIsToldInABox() {
   qunsetenv(kTraceVariable);
   QVERIFY(trace && !trace->active());
   QCOMPARE(messenger.told.size(), 1);
-  QCOMPARE(messenger.told[0].first,
-           QString::fromStdString(trace_refused_message(folder.path().toStdString(), "Is a directory")));
+  // The system's own reason: "Is a directory" on Linux, "Access denied" on Windows.
+  const QStringList around = QString::fromStdString(trace_refused_message(folder.path().toStdString(), "|")).split('|');
+  QVERIFY2(messenger.told[0].first.startsWith(around[0]) && messenger.told[0].first.endsWith(around[1]),
+           qPrintable(messenger.told[0].first));
   QCOMPARE(messenger.told[0].second, MsgIcon::Exclamation);
 
   FakeBoardSide side(patterned_table());

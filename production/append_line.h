@@ -12,4 +12,8 @@ namespace ktx37::platform {
 // folder is made when missing. Returns an empty string on success, else the reason.
 std::string append_line(const std::filesystem::path& file, std::string_view header, std::string_view line);
 
+// Makes the folder that `file` lies in when it is missing (a bare file name lies in the current
+// folder, which is there). Returns an empty string on success, else the reason.
+std::string make_folder_of(const std::filesystem::path& file);
+
 }  // namespace ktx37::platform

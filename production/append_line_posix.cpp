@@ -11,12 +11,7 @@
 namespace ktx37::platform {
 
 std::string append_line(const std::filesystem::path& file, std::string_view header, std::string_view line) {
-  // A bare file name lies in the current folder, which is there.
-  if (file.has_parent_path()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return ec.message();
-  }
+  if (std::string error = make_folder_of(file); !error.empty()) return error;
 
   const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return errno_text(errno);

@@ -2,13 +2,11 @@
 
 namespace ktx37 {
 
-const char* record_command(RunKind kind) { return run_name(kind); }
-
 void RunRecorder::run_finished(const RunSummary& summary) {
   RecordEntry entry;
   entry.time = now_();
   entry.program = program_;
-  entry.command = record_command(summary.kind);
+  entry.command = run_name(summary.kind);
   if (summary.board_found) entry.port = port_();
   const std::string told = trail_.take_last();
   entry.outcome = summary.ok ? kOutcomeOk : told;

@@ -56,7 +56,4 @@ class RunRecorder : public RunObserver {
   PagerCopies* copies_;
 };
 
-// The command's name in the record: "read", "write", "verify", "series".
-const char* record_command(RunKind kind);
-
 }  // namespace ktx37

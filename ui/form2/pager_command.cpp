@@ -21,6 +21,17 @@ constexpr const char* kWindowProgram = "ktx37prog";  // the program named in the
 std::string window_header(const char* command) {
   return trace_header(kWindowProgram, KTX37_VERSION, command, trace_time_now());
 }
+
+// The link of one dialog, its port traced when a trace is on. The trace outlives the dialog
+// that the kit is handed to, and writes out what it kept when it goes.
+struct TracedLink {
+  TracedLink(const LinkFactory& make_link, LineTrace* trace, const char* command, Messenger& messenger)
+      : kit(make_link()), traced(trace, *kit.clock, window_header(command), messenger) {
+    kit.port = traced.traced(std::move(kit.port));
+  }
+  LinkKit kit;
+  CommandTrace traced;
+};
 }  // namespace
 
 LinkFactory serial_link_factory() {
@@ -29,40 +40,34 @@ LinkFactory serial_link_factory() {
 
 void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
                        const LinkFactory& make_link, LineTrace* trace) {
-  LinkKit kit = make_link();
-  CommandTrace traced(trace, *kit.clock, window_header(run_name(run_kind(mode))), messenger);
-  kit.port = traced.traced(std::move(kit.port));
-  Form2 dialog(parent, traced, std::move(kit));
+  TracedLink link(make_link, trace, run_name(run_kind(mode)), messenger);
+  Form2 dialog(parent, link.traced, std::move(link.kit));
   dialog.set_command(mode, host);
-  dialog.set_hooks(nullptr, traced.observer(nullptr));
+  dialog.set_hooks(nullptr, link.traced.observer(nullptr));
   dialog.exec();
 }
 
 void run_pager_command(QWidget* parent, PagerMode mode, PagerHost& host, Messenger& messenger,
                        ProgrammingRecord& record, bool keep_copy, const LinkFactory& make_link, LineTrace* trace) {
-  LinkKit kit = make_link();
-  CommandTrace traced(trace, *kit.clock, window_header(run_name(run_kind(mode))), messenger);
-  kit.port = traced.traced(std::move(kit.port));
+  TracedLink link(make_link, trace, run_name(run_kind(mode)), messenger);
   // The record's outcome is the last message the operator saw.
-  MessageTrail trail(traced);
+  MessageTrail trail(link.traced);
   std::optional<PagerCopies> copies;
   if (keep_copy) copies.emplace(backups_folder(), local_time_now, trail);
   PagerCopies* keeper = copies ? &*copies : nullptr;
-  Form2 dialog(parent, trail, std::move(kit));
+  Form2 dialog(parent, trail, std::move(link.kit));
   RunRecorder recorder(
       record, trail, kWindowProgram, [&dialog] { return dialog.port_device(); }, local_time_now, keeper);
   dialog.set_command(mode, host);
-  dialog.set_hooks(keeper, traced.observer(&recorder));
+  dialog.set_hooks(keeper, link.traced.observer(&recorder));
   dialog.exec();
 }
 
 bool probe_board_at_startup(QWidget* parent, Messenger& messenger, const LinkFactory& make_link, LineTrace* trace) {
-  LinkKit kit = make_link();
-  CommandTrace traced(trace, *kit.clock, window_header("probe"), messenger);
-  kit.port = traced.traced(std::move(kit.port));
-  Form2 dialog(parent, traced, std::move(kit));
+  TracedLink link(make_link, trace, "probe", messenger);
+  Form2 dialog(parent, link.traced, std::move(link.kit));
   const bool found = dialog.probe_board();
-  traced.outcome("probe", found);
+  link.traced.outcome("probe", found);
   return found;
 }
 

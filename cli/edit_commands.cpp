@@ -6,11 +6,11 @@
 #include <QJsonParseError>
 
 #include "cli/console.h"
-#include "cli/field_edit.h"
 #include "cli/subcommand.h"
-#include "cli/table_view.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
+#include "form/qt/field_edit.h"
+#include "form/table_view.h"
 
 namespace ktx37 {
 

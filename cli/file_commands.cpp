@@ -4,12 +4,12 @@
 #include <QJsonDocument>
 
 #include "cli/console.h"
-#include "cli/show_format.h"
 #include "cli/subcommand.h"
 #include "cli/table_diff.h"
-#include "cli/table_view.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
+#include "form/qt/show_format.h"
+#include "form/table_view.h"
 
 namespace ktx37 {
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "cli/show_format.h"
-#include "cli/table_view.h"
+#include "form/qt/show_format.h"
+#include "form/table_view.h"
 #include "table/fields.h"
 #include "table/text.h"
 

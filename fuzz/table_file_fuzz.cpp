@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/show_format.h"
-#include "cli/table_view.h"
 #include "files/table_file.h"
+#include "form/qt/show_format.h"
+#include "form/table_view.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ktx37::ReadResult read = ktx37::parse_table_file(std::vector<std::uint8_t>(data, data + size));

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/table_view.h"
+#include "form/table_view.h"
 #include "ktx37ctl_run.h"
 #include "synth/pll.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli/table_view.h"
+#include "form/table_view.h"
 #include "ktx37ctl_run.h"
 #include "version.h"
 

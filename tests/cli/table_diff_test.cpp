@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "cli/table_diff.h"
-#include "cli/table_view.h"
+#include "form/table_view.h"
 #include "pager/capcode.h"
 #include "synth/pll.h"
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "cli/table_view.h"
+#include "form/table_view.h"
 #include "form_fixture.h"
 #include "synth/pll.h"
 #include "table/fields.h"

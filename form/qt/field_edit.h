@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/table_view.h"
+#include "form/table_view.h"
 
 namespace ktx37 {
 

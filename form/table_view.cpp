@@ -1,4 +1,4 @@
-#include "cli/table_view.h"
+#include "form/table_view.h"
 
 namespace ktx37 {
 

@@ -1,4 +1,4 @@
-#include "cli/field_edit.h"
+#include "form/qt/field_edit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-#include "cli/show_format.h"
+#include "form/qt/show_format.h"
 #include "pager/alerts.h"
 #include "pager/capcode.h"
 #include "table/bands.h"

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "cli/table_view.h"
+#include "form/table_view.h"
 #include "table/fields.h"
 
 namespace ktx37 {

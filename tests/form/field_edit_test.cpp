@@ -2,8 +2,8 @@
 
 #include <QJsonArray>
 
-#include "cli/field_edit.h"
-#include "cli/show_format.h"
+#include "form/qt/field_edit.h"
+#include "form/qt/show_format.h"
 
 namespace ktx37::test {
 

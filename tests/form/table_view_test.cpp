@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "cli/show_format.h"
-#include "cli/table_view.h"
+#include "form/qt/show_format.h"
+#include "form/table_view.h"
 #include "synth/pll.h"
 #include "table/start_table.h"
 

@@ -1,4 +1,4 @@
-#include "cli/show_format.h"
+#include "form/qt/show_format.h"
 
 #include <QJsonArray>
 #include <QStringList>

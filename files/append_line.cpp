@@ -1,4 +1,4 @@
-#include "production/append_line.h"
+#include "files/append_line.h"
 
 namespace ktx37::platform {
 

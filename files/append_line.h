@@ -1,5 +1,6 @@
 #pragma once
-// The system's part of adding a line to the programming record, one source file per system.
+// Adding a whole line to a file that several programs append to (the programming record, the
+// line trace); the system's part sits in one source file per system.
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "production/append_line.h"
+#include "files/append_line.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 #include "production/programming_record.h"
 
-#include "production/append_line.h"
+#include "files/append_line.h"
 
 namespace ktx37 {
 

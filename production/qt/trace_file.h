@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/append_line.h"
 #include "files/qt/local_path.h"
 #include "link/line_trace.h"
-#include "production/append_line.h"
 #include "production/local_time.h"
 #include "production/qt/qt_local_time.h"
 

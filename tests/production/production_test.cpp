@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "files/append_line.h"
 #include "files/table_file.h"
 #include "pager/capcode.h"
-#include "production/append_line.h"
 #include "production/csv.h"
 #include "production/pager_copies.h"
 #include "production/programming_record.h"

@@ -1,0 +1,58 @@
+#pragma once
+// What an order hands to paper: a label for each pager that is done, and the delivery list of
+// the order. The order code fills these; the label and delivery-list renderers (PDF or a
+// printer) draw them. Texts are UTF-8 and ready to show.
+
+#include <string>
+#include <vector>
+
+namespace ktx37 {
+
+// One pager's label.
+struct LabelData {
+  std::string name;                   // the pager's name from the list; may be empty
+  std::vector<std::string> capcodes;  // the enabled capcodes, slot order, 7 digits each ("0001000")
+  std::string frequency;              // in MHz as the order shows it: "153.00000 MHz"
+  std::string baud;                   // "1200 baud"
+  std::string job;                    // the order's name
+  int row = 0;                        // the pager's row in the order, counted from 1
+  std::string date;                   // the day it was programmed: "2026-12-13"
+  // What the QR code holds: the capcodes joined by commas ("1234567" or "1234567,2000000").
+  std::string qr_text() const {
+    std::string text;
+    for (const std::string& c : capcodes) text += (text.empty() ? "" : ",") + c;
+    return text;
+  }
+};
+
+// A label size: one label per page of that size, or a sheet of labels in a grid.
+struct LabelSize {
+  std::string name;  // as the operator names it: "62x29", "54x25", "89x36", "a4-3x8"
+  double width_mm = 0;
+  double height_mm = 0;
+  // A sheet: the page's size and how many labels across and down; 0 for one label a page.
+  double sheet_width_mm = 0;
+  double sheet_height_mm = 0;
+  int columns = 0;
+  int rows = 0;
+};
+
+// Where the labels of a run go, one label at a time as pagers are done. Returns an empty string
+// when the label was added, else why not (told to the operator; the pager stays done).
+class LabelSink {
+ public:
+  virtual ~LabelSink() = default;
+  virtual std::string add(const LabelData& label) = 0;
+};
+
+// The delivery list of an order: the rows that are done, with the order's totals.
+struct DeliveryList {
+  std::string job;
+  int done = 0;
+  int failed = 0;                               // to do, with a failed attempt
+  int to_do = 0;                                // to do, never tried (failed ones not counted again)
+  std::vector<std::string> columns;             // the header
+  std::vector<std::vector<std::string>> lines;  // one per done row, as many fields as columns
+};
+
+}  // namespace ktx37

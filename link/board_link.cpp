@@ -61,7 +61,10 @@ bool BoardLink::pace_read_chunk(int count, Bytes& held) {
     held.insert(held.end(), arrived->begin(), arrived->end());
     if (held.size() < reply_size) continue;
     tested = true;
-    if (!reply_sum_ok(std::span<const std::uint8_t>(held).first(reply_size))) continue;
+    // Only the reply itself is taken early: bytes shifted by a stray byte ahead of it may pass
+    // the sum, but never begin as the reply. The block after the whole pace judges them.
+    const auto reply = std::span<const std::uint8_t>(held).first(reply_size);
+    if (!starts_as_read_reply(reply, count) || !reply_sum_ok(reply)) continue;
     // What followed the reply would have been part of its block after the whole pace.
     held.resize(reply_size);
     progress_ = chunk_end;

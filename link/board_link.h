@@ -78,7 +78,8 @@ class BoardLink {
   // The byte-by-byte wait of one chunk: 3 ms and one progress step per byte.
   void pace_chunk(int count);
   // The same wait for the reply to a read of `count` bytes, ended early (the progress jumping
-  // to the chunk's end) once the reply's bytes have arrived and pass its checksum: then true,
+  // to the chunk's end) once the reply's bytes have arrived, begin as its reply (the read head
+  // and `count` in the length byte) and pass its checksum: then true,
   // with that reply alone in `held`. Else false, with the bytes read meanwhile in `held`.
   bool pace_read_chunk(int count, Bytes& held);
   bool read_failed(bool close_port);

@@ -77,6 +77,12 @@ bool reply_sum_ok(std::span<const std::uint8_t> block) {
   return block[block.size() - 2] == sum / 256 && block[block.size() - 1] == sum % 256;
 }
 
+bool starts_as_read_reply(std::span<const std::uint8_t> block, int count) {
+  const Bytes& read_head = frame_templates().read_cmd;  // requests and replies share the head
+  return block.size() > static_cast<std::size_t>(kLengthOffset) &&
+         std::equal(read_head.begin(), read_head.begin() + kHeadSize, block.begin()) && block[kLengthOffset] == count;
+}
+
 bool starts_with_frame(std::span<const std::uint8_t> block, std::span<const std::uint8_t> expected) {
   return block.size() >= expected.size() && std::equal(expected.begin(), expected.end(), block.begin());
 }

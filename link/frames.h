@@ -60,6 +60,8 @@ Bytes build_wri_req(int strt, std::span<const std::uint8_t> data);
 
 // True when the last two bytes of the block are frame_sum of the block, high byte first.
 bool reply_sum_ok(std::span<const std::uint8_t> block);
+// True when the block begins as the read reply of `count` bytes: the read head and that length byte.
+bool starts_as_read_reply(std::span<const std::uint8_t> block, int count);
 // True when the block is at least as long as `expected` and begins with it.
 bool starts_with_frame(std::span<const std::uint8_t> block, std::span<const std::uint8_t> expected);
 

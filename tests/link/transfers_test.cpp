@@ -176,6 +176,28 @@ Table with_frame_like_start(std::size_t bytes) {
   return eeprom;
 }
 
+// The first chunk's reply with one stray byte ahead of it.
+Bytes after_a_stray_byte(const Table& eeprom) {
+  Bytes reply = SimBoard(eeprom).answer(build_read_req(0, kReadChunk));
+  reply.insert(reply.begin(), 0x00);
+  return reply;
+}
+
+// An eeprom whose first reply, read one byte late, passes the checksum over the reply's size:
+// data bytes are raised one step at a time until the shifted start passes.
+Table with_shifted_start_passing() {
+  Table eeprom{};
+  eeprom[kReadChunk - 1] = 100;  // the shifted checksum's high byte
+  const auto passes = [&] {
+    const Bytes shifted = after_a_stray_byte(eeprom);
+    return reply_sum_ok(std::span<const std::uint8_t>(shifted).first(read_reply_size(kReadChunk)));
+  };
+  for (int i = 0; i < kReadChunk - 1 && !passes(); ++i) {
+    while (eeprom[i] < 0xFF && !passes()) ++eeprom[i];
+  }
+  return eeprom;
+}
+
 // Every reply as the board makes it, changed by `change`.
 FakeLine changed_replies(const Table& eeprom, std::function<void(Bytes&)> change) {
   auto board = make_board(eeprom);
@@ -190,10 +212,10 @@ FakeLine changed_replies(const Table& eeprom, std::function<void(Bytes&)> change
 
 void append_extra_bytes(Bytes& reply) { reply.insert(reply.end(), 5, 0x55); }
 
-// A reply is taken at the end of the first 3 ms wait that finds all its bytes there and its
-// checksum passing, and the next request follows at once. Until then the run waits; a reply
-// not taken by the end of the 128 waits is tested as one block with whatever came with it,
-// as when every chunk waited its whole pace.
+// A reply is taken at the end of the first 3 ms wait that finds all its bytes there, beginning
+// as the reply of its request and passing its checksum, and the next request follows at once. Until then the run waits;
+// a reply not taken by the end of the 128 waits is tested as one block with whatever came with it, as when every chunk
+// waited its whole pace.
 TEST(ReadRun, EachReplyIsTakenAsSoonAsItIsCompleteAndChecked) {
   const Table eeprom = patterned_table();
   const auto burst = [&](Micros after, const Table& t) {
@@ -226,6 +248,12 @@ TEST(ReadRun, EachReplyIsTakenAsSoonAsItIsCompleteAndChecked) {
     const Bytes reply = SimBoard(frame_like).answer(build_read_req(strt, kReadChunk));
     ASSERT_TRUE(reply_sum_ok(std::span<const std::uint8_t>(reply).first(100)));
   }
+  const Table shifted_passing = with_shifted_start_passing();
+  {
+    const Bytes shifted = after_a_stray_byte(shifted_passing);
+    ASSERT_TRUE(reply_sum_ok(std::span<const std::uint8_t>(shifted).first(read_reply_size(kReadChunk))));
+  }
+  FakeLine stray = changed_replies(shifted_passing, [](Bytes& reply) { reply.insert(reply.begin(), 0x00); });
   const Case cases[] = {
       {"on the line", board_line(eeprom), eeprom, 168ms},
       {"in one block mid-pace", burst(100ms, eeprom), eeprom, 102ms},
@@ -236,6 +264,7 @@ TEST(ReadRun, EachReplyIsTakenAsSoonAsItIsCompleteAndChecked) {
       {"complete just after the end of the pace", in_two(384500us, eeprom), eeprom, std::nullopt, true},
       {"longer, passing its checksum only as a whole", longer, eeprom, 384ms},
       {"with extra bytes after it in one block", extra, eeprom, 102ms},
+      {"after a stray byte, its shifted start passing the checksum", stray, shifted_passing, std::nullopt, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -97,9 +97,8 @@ std::string reply_words(const FrameView& frame, Block request) {
   return words;
 }
 
-}  // namespace
-
-std::string describe_block(LineDirection direction, Block block, Block request) {
+// What the frame at the start of the block says; empty when it holds none.
+std::string frame_words(LineDirection direction, Block block, Block request) {
   const auto frame = frame_at(block);
   if (!frame) return {};
   std::string words = direction == LineDirection::Sent ? request_words(*frame) : reply_words(*frame, request);
@@ -107,6 +106,14 @@ std::string describe_block(LineDirection direction, Block block, Block request) 
   if (!frame->whole()) words += ", cut short: " + std::to_string(block.size()) + " of " + count_of(frame->size, "byte");
   if (block.size() > frame->size) words += ", then " + count_of(block.size() - frame->size, "more byte");
   return words;
+}
+
+}  // namespace
+
+std::string describe_block(LineDirection direction, Block block, Block request) {
+  std::string words = frame_words(direction, block, request);
+  if (direction != LineDirection::Discarded) return words;
+  return words.empty() ? "discarded" : words + ", discarded";
 }
 
 std::string hex_bytes(Block block) {

@@ -9,10 +9,11 @@
 
 namespace ktx37 {
 
-enum class LineDirection { Sent, Received };
+// Discarded: received, then thrown away unread when the link cleared the port.
+enum class LineDirection { Sent, Received, Discarded };
 
-// Empty when the block holds no frame. `request` is the block sent last on the port: a read
-// reply takes its address from the read request that it answers.
+// Empty when the block holds no frame and was not discarded. `request` is the block sent last on
+// the port: a read reply takes its address from the read request that it answers.
 std::string describe_block(LineDirection direction, std::span<const std::uint8_t> block,
                            std::span<const std::uint8_t> request = {});
 

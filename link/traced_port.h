@@ -1,6 +1,7 @@
 #pragma once
 // A serial port that hands every block sent and every block received to the command's line
-// trace, and otherwise does exactly what the port under it does.
+// trace, the bytes that a clear throws away included, and otherwise does exactly what the port
+// under it does.
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class TracedPort : public SerialPort {
   PortOpen open() override { return port_->open(); }
   bool is_open() const override { return port_->is_open(); }
   void close() override { port_->close(); }
-  bool clear() override { return port_->clear(); }
+  bool clear() override;
   bool send(const Bytes& block) override;
   std::optional<int> waiting() override { return port_->waiting(); }
   std::optional<Bytes> read_all() override;

@@ -55,6 +55,7 @@ TEST(FrameDescription, EveryFrameByNameAndANonFrameByNothing) {
   const Bytes nak = frame(kWriteLetter, {0x15});
   constexpr auto kSent = LineDirection::Sent;
   constexpr auto kReceived = LineDirection::Received;
+  constexpr auto kDiscarded = LineDirection::Discarded;
 
   const Case cases[] = {
       {"probe", kSent, t.probe_cmd, {}, "probe"},
@@ -101,6 +102,10 @@ TEST(FrameDescription, EveryFrameByNameAndANonFrameByNothing) {
       {"a reply sent", kSent, t.probe_ack, {}, ""},
       {"an acknowledgement sent", kSent, t.wri_ack, {}, ""},
       {"nothing", kReceived, {}, {}, ""},
+      {"junk discarded", kDiscarded, Bytes{0x55, 0x55}, {}, "discarded"},
+      {"read reply discarded", kDiscarded, reply_high, read_high,
+       "read reply address 0x80 count 128, checksum ok, discarded"},
+      {"the rest of a reply discarded", kDiscarded, Bytes{0x12, 0x34}, read_high, "discarded"},
   };
   for (const Case& c : cases) EXPECT_EQ(describe_block(c.direction, c.block, c.request), c.expected) << c.name;
 }

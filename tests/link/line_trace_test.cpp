@@ -316,6 +316,58 @@ TEST(LineTrace, OnlyBlocksThatCrossedTheLineAreTraced) {
   EXPECT_EQ(lines[3], "   100 ms  outcome  probe ok");
 }
 
+// What a clear of the port throws away is traced as received and discarded: an answer that came
+// too late, and bytes that followed a reply taken early.
+TEST(LineTrace, BytesThatAClearThrowsAwayAreTracedAsDiscarded) {
+  FakeFile file;
+  LineTrace trace(kFileName, file.append(), file.tell());
+  FakeClock clock;
+  FakeView view;
+  {
+    CommandTrace command(&trace, clock, kHeader, view);
+    auto fake = std::make_unique<FakePort>(clock);
+    fake->attach(1, board_line(blank_table()));
+    const auto port = command.traced(std::move(fake));
+    port->select(1);
+    ASSERT_TRUE(port->open());
+    ASSERT_TRUE(port->send(frame_templates().probe_cmd));
+    clock.sleep(100ms);
+    ASSERT_TRUE(port->clear());
+    EXPECT_EQ(port->waiting(), 0);
+    ASSERT_TRUE(port->clear());  // nothing waits: nothing traced
+    command.outcome("probe", false);
+  }
+  {
+    auto board = std::make_shared<SimBoard>(patterned_table());
+    TracedDialog dialog(&trace);
+    dialog.fake->line(2).respond = [board](const Bytes& request) {
+      Bytes answer = board->answer(request);
+      if (request.size() == static_cast<std::size_t>(kReadRequestSize) &&
+          answer.size() > static_cast<std::size_t>(kProbeReplySize))
+        answer.insert(answer.end(), {0x55, 0x55});
+      return answer;
+    };
+    // The two bytes come during the window event that follows the reply taken early.
+    dialog.fake->line(2).pieces = {{static_cast<std::size_t>(read_reply_size(kReadChunk)), 100ms}, {0, 103ms}};
+    bool held = false;
+    dialog.pump->on_events = [&] {
+      if (held || dialog.view.progress_value != kReadChunk) return;
+      held = true;
+      dialog.clock.advance_to(dialog.clock.now() + 5ms);
+    };
+    ASSERT_EQ(dialog.session->start(PagerMode::Read), RunOutcome::Done);
+  }
+  std::vector<std::string> discarded;
+  for (const std::string& line : file.lines()) {
+    const auto block = block_line(line);
+    if (block && block->description.ends_with("discarded")) discarded.push_back(block->hex + "  " + block->description);
+  }
+  EXPECT_EQ(discarded, (std::vector<std::string>{
+                           hex_bytes(frame_templates().probe_ack) + "  probe answer, discarded",
+                           "55 55  discarded",
+                       }));
+}
+
 TEST(LineTrace, HeaderNamesProgramVersionCommandAndTime) {
   EXPECT_EQ(trace_header("ktx37prog", "3.88", "probe", "2026-12-12T10:31:05+01:00"),
             "ktx37prog 3.88 probe 2026-12-12T10:31:05+01:00");

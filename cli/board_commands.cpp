@@ -117,7 +117,9 @@ int run_board_command(const QStringList& args) {
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(table);
-  ConsoleTrace traced(parser, trace, name, kit, view);
+  std::vector<FileInUse> in_use;
+  if (command->takes_file) in_use.push_back(command_table_file(file));
+  ConsoleTrace traced(parser, trace, name, kit, view, std::move(in_use));
   std::optional<ConsoleProduction> extras;
   if (runs_pager) extras.emplace(parser, production, traced.command(), [&] { return kit.port->device(); });
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras ? extras->messenger() : traced.command());

@@ -1,7 +1,10 @@
 #include "cli/console_trace.h"
 
 #include "cli/console.h"
-#include "production/qt/trace_file.h"
+#include "files/qt/local_path.h"
+#include "link/qt/line_trace_file.h"
+#include "production/qt/qt_local_time.h"
+#include "production/qt/user_files.h"
 #include "version.h"
 
 namespace ktx37 {
@@ -13,7 +16,15 @@ QString trace_file(const QCommandLineParser& parser, const QCommandLineOption& o
   return parser.isSet(option) ? parser.value(option) : trace_file_from_environment();
 }
 
+// The files that no trace is appended to: the record, and those of the command.
+std::vector<FileInUse> kept_files(std::vector<FileInUse> in_use) {
+  in_use.push_back(programming_record_in_use());
+  return in_use;
+}
+
 }  // namespace
+
+FileInUse command_table_file(const QString& file) { return {local_path(file), "the command's table file"}; }
 
 QCommandLineOption trace_option() {
   return QCommandLineOption(
@@ -21,8 +32,8 @@ QCommandLineOption trace_option() {
 }
 
 ConsoleTrace::ConsoleTrace(const QCommandLineParser& parser, const QCommandLineOption& option, const QString& command,
-                           LinkKit& kit, Messenger& view)
-    : file_(open_line_trace(trace_file(parser, option),
+                           LinkKit& kit, Messenger& view, std::vector<FileInUse> in_use)
+    : file_(open_line_trace(trace_file(parser, option), kept_files(std::move(in_use)),
                             [](const std::string& text) { print_message(QString::fromStdString(text)); })),
       command_(file_.get(), *kit.clock,
                trace_header("ktx37ctl", KTX37_VERSION, command.toStdString(), trace_time_now()), view) {

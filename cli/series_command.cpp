@@ -86,7 +86,7 @@ int run_series_command(const QStringList& args, std::istream& presses, bool inte
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
   ConsoleHost host(loaded->table, {true, parser.isSet(second), *step_value});
-  ConsoleTrace traced(parser, trace, "series", kit, view);
+  ConsoleTrace traced(parser, trace, "series", kit, view, {command_table_file(file)});
   ConsoleProduction extras(parser, production, traced.command(), [&] { return kit.port->device(); });
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, extras.messenger());
   ProgramSession session(link, host, view);

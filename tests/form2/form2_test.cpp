@@ -105,6 +105,7 @@ class Form2Test : public QObject {
   void aFailedCopyReadWritesNothing();
   void everyDialogAndTheStartupProbeAddToTheLineTrace();
   void aTraceFileThatCannotBeOpenedIsToldInABox();
+  void theRecordIsNoTraceFile();
 };
 
 void Form2Test::designState() {
@@ -408,6 +409,31 @@ void Form2Test::aTraceFileThatCannotBeOpenedIsToldInABox() {
   run_pager_command(nullptr, PagerMode::Verify, host, messenger, side.factory(), trace.get());
   QCOMPARE(messenger.texts().size(), 2);
   QCOMPARE(messenger.texts().last(), QString("Verify Success!"));
+}
+
+// KTX37_TRACE naming the programming record, by a name of its own, is refused once in a box, and
+// the record gets only its own lines.
+void Form2Test::theRecordIsNoTraceFile() {
+  QTemporaryDir data;
+  qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data.path()).toLocal8Bit());
+  FakeMessenger messenger;
+  ProgrammingRecord record(record_file(), messenger);
+  FakeBoardSide side(patterned_table());
+  FakeHost host(patterned_table());
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, record, false, side.factory(), nullptr);
+  QCOMPARE(record_lines().size(), 1);
+
+  const QString other_name = data.path() + "/./ktx37/" + QString::fromLatin1(kRecordFileName);
+  qputenv(kTraceVariable, other_name.toLocal8Bit());
+  const auto trace = window_trace(messenger);
+  qunsetenv(kTraceVariable);
+  QVERIFY(trace && !trace->active());
+  QCOMPARE(messenger.texts().last(),
+           QString::fromStdString(trace_refused_message(other_name.toStdString(), "it is the programming record")));
+  const qsizetype told = messenger.texts().size();
+  run_pager_command(nullptr, PagerMode::Verify, host, messenger, record, false, side.factory(), trace.get());
+  QCOMPARE(messenger.texts().size(), told + 1);  // "Verify Success!" alone
+  QCOMPARE(record_lines().size(), 2);
 }
 
 }  // namespace ktx37::test

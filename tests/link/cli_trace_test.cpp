@@ -185,5 +185,51 @@ TEST_F(CliTrace, AFileThatCannotBeOpenedIsToldOnceAndTheCommandGoesOn) {
   EXPECT_TRUE(run.err.startsWith(told)) << run.err.toStdString();
 }
 
+// A trace file that is the command's own table file or the programming record, by whatever name
+// or link, is refused with the reason; the command goes on without a trace and the file keeps
+// only what the command writes there.
+TEST_F(CliTrace, TheCommandsOwnFilesAreNeverTraceFiles) {
+  const QString table = QString::fromStdString(path("start.tbl"));
+  const QString record = dir_.filePath("data/ktx37/programming-record.csv");
+  std::filesystem::create_symlink(path("start.tbl"), path("link.tbl"));
+  ASSERT_EQ(ktx37ctl({"write", table}).status, 0);  // the record exists from now on
+  struct Case {
+    const char* name;
+    QStringList args;
+    std::string variable;
+    QString trace;
+    const char* reason;
+  };
+  const QString other_spelling = dir_.path() + "/./start.tbl";
+  const Case cases[] = {
+      {"the table file",
+       {"write", "--no-record", "--trace", table, table},
+       "",
+       table,
+       "it is the command's table file"},
+      {"the table file spelled otherwise",
+       {"verify", "--no-record", "--trace", other_spelling, table},
+       "",
+       other_spelling,
+       "it is the command's table file"},
+      {"a link to the table file",
+       {"series", "--count", "1", "--no-record", table},
+       path("link.tbl"),
+       QString::fromStdString(path("link.tbl")),
+       "it is the command's table file"},
+      {"the record by the variable", {"write", table}, record.toStdString(), record, "it is the programming record"},
+      {"the record by the option", {"probe", "--trace", record}, "", record, "it is the programming record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CtlResult run = ktx37ctl(c.args, c.variable);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString told = QString::fromStdString(trace_refused_message(c.trace.toStdString(), c.reason));
+    EXPECT_EQ(run.err.count(told), 1) << run.err.toStdString();
+    for (const std::string& line : lines_of(record.toStdString())) EXPECT_NE(kind_of(line), "header") << line;
+    EXPECT_EQ(std::filesystem::file_size(path("start.tbl")), 258u);
+  }
+}
+
 }  // namespace
 }  // namespace ktx37::test

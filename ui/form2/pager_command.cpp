@@ -2,9 +2,9 @@
 
 #include "link/command_trace.h"
 #include "link/program_session.h"
+#include "link/qt/line_trace_file.h"
 #include "link/qt/qt_link_kit.h"
 #include "production/qt/qt_local_time.h"
-#include "production/qt/trace_file.h"
 #include "production/qt/user_files.h"
 #include "production/run_recorder.h"
 #include "ui/form2/form2.h"
@@ -72,7 +72,7 @@ bool probe_board_at_startup(QWidget* parent, Messenger& messenger, const LinkFac
 }
 
 std::unique_ptr<LineTrace> window_trace(Messenger& messenger) {
-  return open_line_trace(trace_file_from_environment(),
+  return open_line_trace(trace_file_from_environment(), {programming_record_in_use()},
                          [&messenger](const std::string& text) { messenger.tell(text, MsgIcon::Exclamation); });
 }
 

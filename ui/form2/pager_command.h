@@ -37,7 +37,7 @@ bool probe_board_at_startup(QWidget* parent, Messenger& messenger, const LinkFac
                             LineTrace* trace = nullptr);
 
 // The window's line trace, to the file that KTX37_TRACE names; null when it names none. A file
-// that cannot be opened is told through `messenger`.
+// that cannot be opened, or that is the programming record, is told through `messenger`.
 std::unique_ptr<LineTrace> window_trace(Messenger& messenger);
 
 }  // namespace ktx37

@@ -1,6 +1,7 @@
 #include "production/record_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fstream>
 
@@ -13,6 +14,13 @@ namespace {
 // What the record puts before a value that a spreadsheet would take for a formula.
 constexpr char kFormulaGuard = '\'';
 constexpr std::string_view kGuardedFirsts = "=+-@\t\r";
+
+// The bytes that end or quote a field; the scan passes over all others in a tight loop.
+constexpr std::array<bool, 256> kSpecialBytes = [] {
+  std::array<bool, 256> special{};
+  for (const unsigned char c : std::string_view(",\"\r\n")) special[c] = true;
+  return special;
+}();
 }  // namespace
 
 std::string decode_record_field(std::string_view raw) {
@@ -44,9 +52,10 @@ RecordFile::RecordFile(std::string bytes) : bytes_(std::move(bytes)) {
   const auto breaks = static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.end(), '\n')) + 1;
   line_firsts_.reserve(breaks + 1);
   std::size_t pos = scan_line(0, true);
-  // A field takes at least its comma or line break.
+  // Room for lines of the header's width plus an order's two fields; a field takes at least its
+  // comma or line break.
   if (!field_starts_.empty())
-    field_starts_.reserve(std::min(field_starts_.size() * (breaks + 1), bytes_.size() + 2 * breaks));
+    field_starts_.reserve(std::min((field_starts_.size() + 2) * (breaks + 1), bytes_.size() + 2 * breaks));
   while (pos < bytes_.size()) pos = scan_line(pos, true);
   line_firsts_.push_back(static_cast<std::uint32_t>(field_starts_.size()));
   if (line_firsts_.size() < 2) return;  // no header
@@ -79,8 +88,10 @@ std::size_t RecordFile::scan_line(std::size_t pos, bool breaks_in_quotes) {
   bool quoted = false;
   std::size_t opened = pos;  // where the last quote opened
   std::size_t i = pos;
+  const char* data = bytes_.data();
   for (; i < n; ++i) {
-    const char c = bytes_[i];
+    const char c = data[i];
+    if (!kSpecialBytes[static_cast<unsigned char>(c)]) continue;
     if (c == '"') {
       // A doubled quote inside quotes turns quoting off and on again: the same as a quote.
       if (!quoted) opened = i;

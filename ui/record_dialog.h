@@ -1,30 +1,45 @@
 #pragma once
-// "Programming Record...": the lines of the programming record, newest first, in a table, with
-// a button that opens the folder that holds the record.
+// "Programming Record...": the lines of the programming record, newest first, in a table that
+// a filter box narrows to a capcode or any text, with a button that opens the folder that holds
+// the record.
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QTableWidget;
+class QLabel;
+class QLineEdit;
+class QTableView;
 
 namespace ktx37 {
 
+class RecordTableModel;
+
 inline constexpr const char* kRecordDialogTitle = "Programming Record";
 inline constexpr const char* kOpenFolderCaption = "Open Folder";
+inline constexpr const char* kRecordFilterPlaceholder = "Find capcode or text";
 
 class RecordDialog : public QDialog {
  public:
   // `open_folder` shows a folder in the system's file manager.
   RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder, QWidget* parent = nullptr);
 
-  QTableWidget* table() const { return table_; }
+  QTableView* table() const { return table_; }
+  QLineEdit* filter() const { return filter_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void fill(const QString& record_file);
+  void apply_filter();
+  void size_columns();
 
-  QTableWidget* table_ = nullptr;
+  RecordTableModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  QLineEdit* filter_ = nullptr;
+  QLabel* count_ = nullptr;
+  QString read_error_;
 };
 
 // The system's file manager on a folder.

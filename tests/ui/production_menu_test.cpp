@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,13 +65,14 @@ class ProductionMenuTest : public QObject {
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
-      auto* table = dialog->findChild<QTableWidget*>("grdRecord");
+      auto* table = dialog->findChild<QTableView*>("grdRecord");
       QVERIFY(table);
-      QCOMPARE(table->columnCount(), 5);
-      QCOMPARE(table->rowCount(), 2);
-      for (int c = 0; c < table->columnCount(); ++c) {
-        first_row << table->item(0, c)->text();
-        second_row << table->item(1, c)->text();
+      const QAbstractItemModel* lines = table->model();
+      QCOMPARE(lines->columnCount(), 5);
+      QCOMPARE(lines->rowCount(), 2);
+      for (int c = 0; c < lines->columnCount(); ++c) {
+        first_row << lines->index(0, c).data().toString();
+        second_row << lines->index(1, c).data().toString();
       }
       QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOpenFolder"), Qt::LeftButton);
       dialog->reject();

@@ -62,10 +62,11 @@ void paint_text(QPainter& painter, const QRectF& column, const LabelData& label)
   std::vector<double> sizes;
   for (const Line& line : lines)
     sizes.push_back(fitted_size(base, line, column.width(), column.height() * line.weight / total_weight, device));
-  // The detail lines share one size, the smallest that fits all of them.
+  // The detail lines share one size, the smallest that fits all of them whole; a long order's
+  // name is shortened to it rather than making them all small.
   double detail = sizes.front();
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].weight == 1) detail = std::min(detail, sizes[i]);
+    if (lines[i].weight == 1 && !lines[i].may_elide) detail = std::min(detail, sizes[i]);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].weight == 1) sizes[i] = detail;
 

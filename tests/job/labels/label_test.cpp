@@ -10,8 +10,9 @@ namespace ktx37::test {
 
 namespace {
 
-LabelData pager(std::vector<std::string> capcodes, std::string name = "Ward 7 Night Nurse", int row = 3) {
-  return {name, std::move(capcodes), "153.00000 MHz", "1200 baud", "St Mary 2026", row, "2026-12-13"};
+LabelData pager(std::vector<std::string> capcodes, std::string name = "Ward 7 Night Nurse", int row = 3,
+                std::string job = "St Mary 2026") {
+  return {name, std::move(capcodes), "153.00000 MHz", "1200 baud", job, row, "2026-12-13"};
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ TEST_P(LabelPdf, ReadsBackAsDrawn) {
   const LabelSize size = *label_size(GetParam());
   const std::vector<LabelData> labels[] = {
       {pager({"0001000"})},
-      {pager({"2097151", "2000000", "2000001", "0000008"}, "Dr Maximilian Oppenheimer-Fitzgerald, Cardiology")},
+      {pager({"2097151", "2000000", "2000001", "0000008"}, "Dr Maximilian Oppenheimer-Fitzgerald, Cardiology", 3,
+             "Saint Mary's University Hospital Bleep Replacement Programme 2026 Phase Two")},
   };
   for (const auto& one : labels) {
     const LabelData& label = one.front();

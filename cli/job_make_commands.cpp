@@ -137,10 +137,10 @@ int run_job_new_command(const QStringList& args) {
       return kExitFailure;
     }
     const QByteArray bytes = in.readAll();
-    const OrderList order = read_order_list(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    OrderList order = read_order_list(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (tell_problems(list_file, check_list(order, loaded->table, written), confirmed, false)) return kExitFailure;
     head.source = "list " + file_text(list_file);
-    job = job_from_list(order, std::move(head));
+    job = job_from_list(std::move(order), std::move(head));
   } else {
     head.source = plan_source(plan);
     if (tell_problems("the plan", check_plan(plan, loaded->table, written), confirmed, true)) return kExitFailure;

@@ -70,7 +70,7 @@ bool JobPress::save() {
 
 void JobPress::add_record_line(std::size_t index, const std::string& outcome, const std::optional<Table>& table) {
   if (!context_.record) return;
-  const RecordEntry entry{context_.now(), context_.program, kJobRecordCommand, context_.port(), outcome, table, ""};
+  const RecordEntry entry{context_.now(), context_.program, kJobPressCommand, context_.port(), outcome, table, ""};
   context_.record->add(entry, {job_.name, static_cast<int>(index) + 1});
 }
 

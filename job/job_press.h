@@ -30,9 +30,6 @@ inline constexpr std::string_view kRecorded = "after record";
 inline constexpr std::string_view kLabelled = "after label";
 }  // namespace press_step
 
-// The record's command of an order's press.
-inline constexpr const char* kJobRecordCommand = "job";
-
 struct PressResult {
   enum class Outcome {
     Pass,         // the row is done

@@ -44,17 +44,19 @@ std::vector<std::string> record_fields(const RecordEntry& e) {
 }  // namespace
 
 std::string record_header() {
-  std::vector<std::string> names = {"time", "program", "command", "port", "outcome"};
+  std::vector<std::string> names = {kRecordTimeColumn, "program", kRecordCommandColumn, "port", kRecordOutcomeColumn};
   for (int slot = 0; slot < kCapcodeSlots; ++slot) {
-    names.push_back(capcode_key(slot, "capcode"));
+    names.push_back(record_capcode_column(slot));
     names.push_back(capcode_key(slot, "enabled"));
   }
   names.emplace_back(kFrequencyHzKey);
   names.emplace_back(field("band_name").key);
   names.emplace_back(field("baud").key);
-  names.emplace_back("backup");
+  names.emplace_back(kRecordBackupColumn);
   return csv_line(names);
 }
+
+std::string record_capcode_column(int slot) { return capcode_key(slot, "capcode"); }
 
 std::string record_line(const RecordEntry& e) { return csv_line(record_fields(e)); }
 

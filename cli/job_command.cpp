@@ -2,6 +2,7 @@
 
 #include "cli/console.h"
 #include "cli/job_make_commands.h"
+#include "cli/job_paper_commands.h"
 
 namespace ktx37 {
 
@@ -14,6 +15,10 @@ const char* const kJobUsage =
     "  new JOB --template T.tbl (--list ORDER.csv | --first C [--step S] --count N)\n"
     "                       make a job file from a list of pagers or a plan of capcodes\n"
     "  split JOB --parts N  split the rows left to do into N job files, one per bench\n"
+    "  export JOB FILE.csv|FILE.pdf\n"
+    "                       write the delivery list of the done pagers\n"
+    "  labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29]\n"
+    "                       write the labels of done pagers\n"
     "\n"
     "'ktx37ctl job COMMAND --help' describes the options of a command.\n";
 
@@ -33,6 +38,8 @@ int run_job_command(const QStringList& args) {
   }
   if (command == "new") return run_job_new_command(rest);
   if (command == "split") return run_job_split_command(rest);
+  if (command == "export") return run_job_export_command(rest);
+  if (command == "labels") return run_job_labels_command(rest);
   print_error("unknown job command '" + command + "' (see 'ktx37ctl job --help')");
   return kExitUsage;
 }

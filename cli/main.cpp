@@ -3,14 +3,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <memory>
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
 #include "cli/edit_commands.h"
 #include "cli/file_commands.h"
 #include "cli/job_command.h"
+#include "cli/job_paper_commands.h"
 #include "cli/series_command.h"
 #include "files/qt/local_path.h"
+#include "job/labels/painting_app.h"
 #include "production/qt/user_files.h"
 #include "version.h"
 
@@ -48,7 +51,13 @@ QStringList arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // Painting a PDF needs a QGuiApplication (offscreen: no display needed); everything else runs
+  // on a QCoreApplication, without the GUI's platform.
+  QStringList given;
+  for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  const std::unique_ptr<QCoreApplication> app = ktx37::job_command_paints(given)
+                                                    ? ktx37::painting_application(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("ktx37ctl");
   QCoreApplication::setApplicationVersion(KTX37_VERSION);
 

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-
 namespace ktx37::test {
 
 namespace fs = std::filesystem;
@@ -35,7 +34,8 @@ TestFolder::TestFolder() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  path_ = fs::temp_directory_path() / ("ktx37_labels_" + std::to_string(QCoreApplication::applicationPid()) + "_" + name);
+  path_ =
+      fs::temp_directory_path() / ("ktx37_labels_" + std::to_string(QCoreApplication::applicationPid()) + "_" + name);
   fs::remove_all(path_);
   fs::create_directories(path_);
 }
@@ -49,8 +49,8 @@ int pdf_pages(const fs::path& pdf) {
 }
 
 QSizeF pdf_page_mm(const fs::path& pdf, int page) {
-  const QString info = QString::fromUtf8(
-      run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), native(pdf)}));
+  const QString info =
+      QString::fromUtf8(run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), native(pdf)}));
   const auto match = QRegularExpression(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
   if (!match.hasMatch()) return {};
   return {match.captured(1).toDouble() * kMmPerPoint, match.captured(2).toDouble() * kMmPerPoint};
@@ -68,7 +68,9 @@ std::vector<PdfWord> pdf_words(const fs::path& pdf) {
   QXmlStreamReader xml(run("pdftotext", {"-bbox", "-f", "1", "-l", "1", native(pdf), "-"}));
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word")) continue;
-    const auto at = [&](const char* key) { return xml.attributes().value(QLatin1String(key)).toDouble() * kMmPerPoint; };
+    const auto at = [&](const char* key) {
+      return xml.attributes().value(QLatin1String(key)).toDouble() * kMmPerPoint;
+    };
     const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
     words.push_back({xml.readElementText(), box});
   }

@@ -1,6 +1,7 @@
 // Labels as PDFs, read back as a person would: page size, text, and the QR code.
 #include <gtest/gtest.h>
 
+#include "job/labels/label_pages.h"
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_sizes.h"
 #include "paper_tools.h"
@@ -96,10 +97,13 @@ TEST(LabelSheet, TwentyFourOnAPageTheNextOnTheSecond) {
   ASSERT_EQ(write_labels_pdf(pdf, labels, *label_size("a4-3x8")), "");
 
   ASSERT_EQ(pdf_pages(pdf), 2);
-  QStringList first_page;
-  for (int i = 0; i < 24; ++i) first_page << QString::fromStdString(labels[i].capcodes.front());
-  first_page.sort();
-  EXPECT_EQ(pdf_qr_codes(pdf, 1), first_page);
+  // Each place of the sheet, row by row, holds its label (a reader is shown one label at a time,
+  // as a hand scanner is).
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pdf_qr_codes(pdf, 1, label_place_mm(*label_size("a4-3x8"), i)),
+              QStringList{QString::fromStdString(labels[i].capcodes.front())});
+  }
   EXPECT_EQ(pdf_qr_codes(pdf, 2), QStringList{"0001192"});
   EXPECT_TRUE(pdf_text(pdf, 2).contains("Row 25"));
   EXPECT_FALSE(pdf_text(pdf, 1).contains("Row 25"));

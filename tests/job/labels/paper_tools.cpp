@@ -77,10 +77,16 @@ std::vector<PdfWord> pdf_words(const fs::path& pdf) {
   return words;
 }
 
-QStringList pdf_qr_codes(const fs::path& pdf, int page) {
+QStringList pdf_qr_codes(const fs::path& pdf, int page, const QRectF& area) {
+  constexpr double kDotsPerMm = 300 / 25.4;
   const fs::path image = pdf.parent_path() / "page";
-  run("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
-                   native(pdf), native(image)});
+  QStringList arguments{"-r", "300", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page)};
+  if (!area.isEmpty()) {
+    const QRect dots = QRectF(area.topLeft() * kDotsPerMm, area.size() * kDotsPerMm).toAlignedRect();
+    arguments << "-x" << QString::number(dots.x()) << "-y" << QString::number(dots.y()) << "-W"
+              << QString::number(dots.width()) << "-H" << QString::number(dots.height());
+  }
+  run("pdftoppm", arguments << native(pdf) << native(image));
   // zbarimg: one "QR-Code:TEXT" line per code found; status 4 when it finds none.
   const QString out = QString::fromUtf8(run("zbarimg", {"-q", "--nodbus", native(image) + ".png"}));
   QStringList codes;

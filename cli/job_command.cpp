@@ -2,6 +2,7 @@
 
 #include "cli/console.h"
 #include "cli/job_make_commands.h"
+#include "cli/job_paper_commands.h"
 #include "cli/job_run_command.h"
 #include "production/qt/qt_local_time.h"
 
@@ -20,6 +21,10 @@ const char* const kJobUsage =
     "  split JOB --parts N  split the rows left to do into N job files, one per bench\n"
     "  run JOB              program the pagers of a job, one per Enter, resuming where it stopped\n"
     "  status JOB           show the totals and rows of a job, also while it runs\n"
+    "  export JOB FILE.csv|FILE.pdf\n"
+    "                       write the delivery list of the done pagers\n"
+    "  labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29]\n"
+    "                       write the labels of done pagers\n"
     "\n"
     "'ktx37ctl job COMMAND --help' describes the options of a command.\n";
 
@@ -47,6 +52,8 @@ int run_job_command(const QStringList& args) {
   if (command == "split") return run_job_split_command(rest);
   if (command == "run") return run_job_run_command(rest);
   if (command == "status") return run_job_status_command(rest);
+  if (command == "export") return run_job_export_command(rest);
+  if (command == "labels") return run_job_labels_command(rest);
   print_error("unknown job command '" + command + "' (see 'ktx37ctl job --help')");
   return kExitUsage;
 }

@@ -15,6 +15,8 @@
 #include "job/make_job.h"
 #include "job/split_job.h"
 #include "production/qt/qt_local_time.h"
+#include "production/qt/user_files.h"
+#include "production/record_written_capcodes.h"
 
 namespace ktx37 {
 
@@ -116,7 +118,14 @@ int run_job_new_command(const QStringList& args) {
   if (!loaded) return kExitFailure;
 
   const Confirmed confirmed{parser.isSet(allow_reused), parser.isSet(allow_idle)};
-  const WrittenCapcodes* written = nullptr;
+  // The record must be read: an unread record would let a capcode given before pass as new.
+  std::string record_error;
+  const auto written = read_written_capcodes(record_file(), record_error);
+  if (!written) {
+    print_error("cannot read the programming record " + record_file_name() + ": " +
+                QString::fromStdString(record_error));
+    return kExitFailure;
+  }
   JobHead head{
       parser.isSet(name) ? parser.value(name).toStdString() : QFileInfo(job_file).completeBaseName().toStdString(),
       iso_8601(local_time_now()),
@@ -132,12 +141,12 @@ int run_job_new_command(const QStringList& args) {
     }
     const QByteArray bytes = in.readAll();
     OrderList order = read_order_list(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (tell_problems(list_file, check_list(order, loaded->table, written), confirmed, false)) return kExitFailure;
+    if (tell_problems(list_file, check_list(order, loaded->table, &*written), confirmed, false)) return kExitFailure;
     head.source = "list " + file_text(list_file);
     job = job_from_list(std::move(order), std::move(head));
   } else {
     head.source = plan_source(plan);
-    if (tell_problems("the plan", check_plan(plan, loaded->table, written), confirmed, true)) return kExitFailure;
+    if (tell_problems("the plan", check_plan(plan, loaded->table, &*written), confirmed, true)) return kExitFailure;
     job = job_from_plan(plan, std::move(head));
   }
   if (job.rows.empty()) {

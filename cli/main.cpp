@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QStringList>
 #include <memory>
-#include <string_view>
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
 #include "cli/edit_commands.h"
 #include "cli/file_commands.h"
 #include "cli/job_command.h"
+#include "cli/job_paper_commands.h"
 #include "cli/series_command.h"
 #include "files/qt/local_path.h"
 #include "job/labels/painting_app.h"
@@ -48,24 +48,16 @@ QStringList arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) 
 #endif
   return args;
 }
-// Whether the command paints labels or PDFs, which needs a (screenless) painting application:
-// the order's labels and export, and a run that labels its pagers.
-bool paints_labels(int argc, char* argv[]) {
-  if (argc < 3 || std::string_view(argv[1]) != "job") return false;
-  const std::string_view command = argv[2];
-  if (command == "labels" || command == "export") return true;
-  for (int i = 3; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.starts_with("--labels") || arg.starts_with("--print")) return true;
-  }
-  return false;
-}
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::unique_ptr<QCoreApplication> app =
-      paints_labels(argc, argv) ? std::unique_ptr<QCoreApplication>(ktx37::painting_application(argc, argv))
-                                : std::make_unique<QCoreApplication>(argc, argv);
+  // Painting a PDF needs a QGuiApplication (offscreen: no display needed); everything else runs
+  // on a QCoreApplication, without the GUI's platform.
+  QStringList given;
+  for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  const std::unique_ptr<QCoreApplication> app = ktx37::job_command_paints(given)
+                                                    ? ktx37::painting_application(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("ktx37ctl");
   QCoreApplication::setApplicationVersion(KTX37_VERSION);
 

@@ -16,9 +16,9 @@ constexpr double kMmPerInch = 25.4;
 
 struct Line {
   QString text;
-  double weight;      // share of the text column's height
+  double weight;  // share of the text column's height
   bool bold;
-  bool may_elide;     // free text (a name, an order's name) is shortened rather than made tiny
+  bool may_elide;  // free text (a name, an order's name) is shortened rather than made tiny
 };
 
 std::vector<Line> label_lines(const LabelData& label) {
@@ -105,9 +105,9 @@ void paint_label(QPainter& painter, const QRectF& area, const LabelData& label) 
   // The QR code at the left, as tall as the label with its quiet zone, its dark modules at least
   // the padding inside the edge and no wider than half the label.
   const double span = qr.modules + 2 * kQrQuietZone;
-  const double module = std::min({std::min(area.height(), area.width() / 2) / span,
-                                  (area.height() - 2 * pad) / qr.modules,
-                                  (area.width() / 2 - pad) / (qr.modules + kQrQuietZone)});
+  const double module =
+      std::min({std::min(area.height(), area.width() / 2) / span, (area.height() - 2 * pad) / qr.modules,
+                (area.width() / 2 - pad) / (qr.modules + kQrQuietZone)});
   const double quiet = std::max(pad, kQrQuietZone * module);
   const QPointF qr_origin(area.left() + quiet, area.center().y() - qr.modules * module / 2);
   painter.save();

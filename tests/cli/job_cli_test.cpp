@@ -33,7 +33,7 @@ TEST_F(JobCommands, UsageAndRefusals) {
   const struct {
     std::vector<std::string> args;
     int status;
-    std::string err;  // the start of stderr
+    std::string err;  // in stderr (a painting command may add the platform's own notes)
   } cases[] = {
       {{"job", "run"}, 2, "ktx37ctl: "},
       {{"job", "run", path("order.ktxjob"), "--labels", "a.pdf", "--print", "p"},
@@ -54,7 +54,7 @@ TEST_F(JobCommands, UsageAndRefusals) {
     SCOPED_TRACE(c.args.back());
     const Outcome outcome = run(c.args);
     EXPECT_EQ(outcome.status, c.status);
-    EXPECT_EQ(outcome.err.rfind(c.err, 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find(c.err), std::string::npos) << outcome.err;
   }
 }
 

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <cstring>
 #include <memory>
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
 #include "cli/edit_commands.h"
 #include "cli/file_commands.h"
+#include "cli/job_command.h"
+#include "cli/job_paper_commands.h"
 #include "cli/series_command.h"
 #include "files/qt/local_path.h"
 #include "job/labels/painting_app.h"
@@ -33,6 +34,7 @@ const char* const kUsage =
     "  ports [--probe]      list the serial ports in the order that the board is searched\n"
     "  series FILE          write one pager after another, increasing the capcodes in FILE\n"
     "  record               print the path of the programming record\n"
+    "  job COMMAND          make, split and program orders (see 'ktx37ctl job --help')\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
@@ -46,20 +48,16 @@ QStringList arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) 
 #endif
   return args;
 }
-
-// The commands that paint labels or PDFs (and so need fonts): `job run` (its labels), `job
-// labels`, `job export`. Every other command starts without Qt Gui.
-bool paints(int argc, char* argv[]) {
-  if (argc < 3 || std::strcmp(argv[1], "job") != 0) return false;
-  for (const char* command : {"run", "labels", "export"})
-    if (std::strcmp(argv[2], command) == 0) return true;
-  return false;
-}
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::unique_ptr<QCoreApplication> app =
-      paints(argc, argv) ? ktx37::painting_application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  // Painting a PDF needs a QGuiApplication (offscreen: no display needed); everything else runs
+  // on a QCoreApplication, without the GUI's platform.
+  QStringList given;
+  for (int i = 1; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  const std::unique_ptr<QCoreApplication> app = ktx37::job_command_paints(given)
+                                                    ? ktx37::painting_application(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("ktx37ctl");
   QCoreApplication::setApplicationVersion(KTX37_VERSION);
 
@@ -87,6 +85,7 @@ int main(int argc, char* argv[]) {
     return run_board_command(args);
   if (command == "ports") return run_board_command(args);
   if (command == "series") return run_series_command(args);
+  if (command == "job") return ktx37::run_job_command(args);
   if (command == "record") {
     ktx37::print_out(ktx37::record_file_name() + '\n');
     return ktx37::kExitOk;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pager/capcode.h"
+#include "table/fields.h"
 #include "table/table.h"
 
 namespace ktx37 {

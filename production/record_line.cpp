@@ -34,6 +34,13 @@ void add_table_columns(std::vector<std::string>& row, const std::optional<Table>
   const int baud = baud_rate(read_baud(*table));
   row.push_back(baud ? std::to_string(baud) : "");
 }
+std::vector<std::string> record_fields(const RecordEntry& e) {
+  std::vector<std::string> row = {iso_8601(e.time), e.program, e.command, e.port, e.outcome};
+  add_table_columns(row, e.table);
+  row.push_back(e.backup);
+  return row;
+}
+
 }  // namespace
 
 std::string record_header() {
@@ -51,10 +58,12 @@ std::string record_header() {
 
 std::string record_capcode_column(int slot) { return capcode_key(slot, "capcode"); }
 
-std::string record_line(const RecordEntry& e) {
-  std::vector<std::string> row = {iso_8601(e.time), e.program, e.command, e.port, e.outcome};
-  add_table_columns(row, e.table);
-  row.push_back(e.backup);
+std::string record_line(const RecordEntry& e) { return csv_line(record_fields(e)); }
+
+std::string record_line(const RecordEntry& e, const JobPressMark& press) {
+  std::vector<std::string> row = record_fields(e);
+  row.push_back(press.job);
+  row.push_back(std::to_string(press.row));
   return csv_line(row);
 }
 

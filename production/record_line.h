@@ -45,4 +45,13 @@ std::string record_header();
 std::string record_capcode_column(int slot);
 std::string record_line(const RecordEntry& entry);
 
+// An order's press: the job's name and the row (from 1). Its line carries them as two fields
+// after "backup", which the header leaves unnamed, so that the record of an operator who never
+// uses orders stays as it was.
+struct JobPressMark {
+  std::string job;
+  int row = 0;
+};
+std::string record_line(const RecordEntry& entry, const JobPressMark& press);
+
 }  // namespace ktx37

@@ -1,0 +1,59 @@
+#include "files/job_lock.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace ktx37 {
+
+namespace {
+
+// The lock file holds three lines: user, host, since.
+std::string content_of(const LockHolder& holder) {
+  return holder.user + "\n" + holder.host + "\n" + holder.since + "\n";
+}
+
+std::optional<LockHolder> holder_in(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  LockHolder holder;
+  if (!std::getline(in, holder.user) || !std::getline(in, holder.host) || !std::getline(in, holder.since))
+    return std::nullopt;
+  return holder;
+}
+
+}  // namespace
+
+std::string in_use_text(const LockHolder& holder) {
+  return "in use by " + holder.user + " on " + holder.host + " since " + holder.since;
+}
+
+std::filesystem::path lock_path_of(const std::filesystem::path& job) {
+  std::filesystem::path lock = job;
+  lock += ".lock";
+  return lock;
+}
+
+JobLock::~JobLock() { platform::unlock_file(path_, handle_); }
+
+LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me) {
+  const std::filesystem::path path = lock_path_of(job);
+  std::intptr_t handle = 0;
+  std::string error;
+  switch (platform::lock_file(path, content_of(me), handle, error)) {
+    case platform::LockOutcome::Taken: return {std::make_unique<JobLock>(path, handle), std::nullopt, {}};
+    case platform::LockOutcome::Busy: {
+      LockAttempt attempt;
+      // A holder that is still writing its name is told as another program.
+      attempt.holder = holder_in(path);
+      attempt.error = "The job " + job.string() + " is " +
+                      (attempt.holder ? in_use_text(*attempt.holder) : std::string("in use by another program")) +
+                      "; it can only be read.";
+      return attempt;
+    }
+    case platform::LockOutcome::Failed: break;
+  }
+  return {nullptr, std::nullopt,
+          "The job " + job.string() + " cannot be locked (" + path.string() + ": " + error + ")."};
+}
+
+}  // namespace ktx37

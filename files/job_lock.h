@@ -1,0 +1,63 @@
+#pragma once
+// The lock of a job file while one program runs it. The lock file beside the job,
+// "NAME.ktxjob.lock", names who holds it; the system's file lock on it is what counts, so the
+// lock of a program that crashed is free again and its lock file is taken over. A second
+// program, on this PC or on another through a shared folder, learns who holds the job and may
+// only read it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ktx37 {
+
+struct LockHolder {
+  std::string user;
+  std::string host;
+  std::string since;  // ISO 8601 with offset
+};
+
+// "in use by USER on HOST since TIME"
+std::string in_use_text(const LockHolder& holder);
+
+// "NAME.ktxjob.lock" beside "NAME.ktxjob".
+std::filesystem::path lock_path_of(const std::filesystem::path& job);
+
+// A lock that is held; it is given up when this is destroyed.
+class JobLock {
+ public:
+  JobLock(std::filesystem::path path, std::intptr_t handle) : path_(std::move(path)), handle_(handle) {}
+  JobLock(const JobLock&) = delete;
+  JobLock& operator=(const JobLock&) = delete;
+  ~JobLock();
+
+ private:
+  std::filesystem::path path_;
+  std::intptr_t handle_;
+};
+
+struct LockAttempt {
+  std::unique_ptr<JobLock> lock;     // set when the lock was taken
+  std::optional<LockHolder> holder;  // who holds it, when another program does
+  std::string error;                 // why the lock was not taken, ready to show
+};
+
+// Takes the lock of the job file `job` for `me`.
+LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me);
+
+namespace platform {
+
+enum class LockOutcome { Taken, Busy, Failed };
+
+// Opens (or creates) the lock file and locks it exclusively without waiting; on Taken its whole
+// content is `content` and `handle` holds it. On Failed, `error` says why.
+LockOutcome lock_file(const std::filesystem::path& path, const std::string& content, std::intptr_t& handle,
+                      std::string& error);
+// Gives up a lock that lock_file took, removing or emptying the lock file.
+void unlock_file(const std::filesystem::path& path, std::intptr_t handle);
+
+}  // namespace platform
+
+}  // namespace ktx37

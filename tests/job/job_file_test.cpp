@@ -1,0 +1,247 @@
+// The job file: what is saved comes back whole, and a damaged file is refused with its problem
+// named, never half-read.
+
+#include "job/job_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+#include "pager/capcode.h"
+#include "table/fields.h"
+#include "tests/job/job_fixture.h"
+
+namespace ktx37 {
+namespace {
+
+using test::JobDir;
+using test::small_job;
+
+bool enabled(const Table& t, int slot) {
+  const Field& f = field("capcodes." + std::to_string(slot + 1) + ".enabled");
+  return get_bits(t, f.addr, f.bit, f.width) == 1;
+}
+
+TEST(RowImage, SetsAndEnablesTheGivenCapcodesAndKeepsTheTemplatesOthers) {
+  Job job = small_job(1);
+  put_capcode(job.template_table, 1, 2000000);
+  const Field& enable2 = field("capcodes.2.enabled");
+  set_bits(job.template_table, enable2.addr, enable2.bit, 1, 1);
+  const Field& enable3 = field("capcodes.3.enabled");
+  set_bits(job.template_table, enable3.addr, enable3.bit, 0, 1);
+  put_capcode(job.template_table, 3, 77);
+  job.rows[0].capcodes = {2097151, std::nullopt, 16, std::nullopt};
+
+  const Table image = row_image(job, 0);
+  EXPECT_EQ(read_capcode(image, 0), 2097151u);
+  EXPECT_TRUE(enabled(image, 0));
+  EXPECT_EQ(read_capcode(image, 1), 2000000u);  // the template's, still enabled
+  EXPECT_TRUE(enabled(image, 1));
+  EXPECT_EQ(read_capcode(image, 2), 16u);  // given: set and switched on
+  EXPECT_TRUE(enabled(image, 2));
+  EXPECT_EQ(read_capcode(image, 3), 77u);  // the template's, still as it was
+  EXPECT_EQ(enabled(image, 3), enabled(job.template_table, 3));
+  // Nothing else of the template changes.
+  for (int addr = 0; addr < kTableSize; ++addr) {
+    if (addr >= 0x08 && addr < 0x18) continue;
+    EXPECT_EQ(image[addr], job.template_table[addr]) << "address " << addr;
+  }
+}
+
+Job full_job() {
+  Job job = small_job(3);
+  job.name = "Krankenhaus Süd";  // UTF-8 travels unchanged
+  job.rows[0].capcodes = {1000, 2000000, std::nullopt, 8};
+  job.rows[0].state = RowState::Done;
+  job.rows[0].attempts = 2;
+  job.rows[0].time = "2026-12-13T10:42:07+01:00";
+  job.rows[0].port = "/dev/ttyUSB0";
+  Table copy{};
+  copy.fill(0xFF);
+  copy[7] = 0x0a;
+  job.rows[0].copy = copy;
+  job.rows[0].image = row_image(job, 0);
+  job.rows[0].recorded = true;
+  job.rows[0].labelled = true;
+  job.rows[1].state = RowState::UnderWay;
+  job.rows[1].attempts = 1;
+  job.rows[1].image = row_image(job, 1);
+  job.rows[2].reason = "The Board is not responding!";
+  job.rows[2].attempts = 1;
+  job.rows[2].extra = {"Ward \"B\", 2nd floor\nleft"};
+  return job;
+}
+
+void expect_same(const Job& a, const Job& b) {
+  EXPECT_EQ(a.format, b.format);
+  EXPECT_EQ(a.name, b.name);
+  EXPECT_EQ(a.created, b.created);
+  EXPECT_EQ(a.source, b.source);
+  EXPECT_EQ(a.template_table, b.template_table);
+  EXPECT_EQ(a.extra_columns, b.extra_columns);
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i + 1));
+    const JobRow& x = a.rows[i];
+    const JobRow& y = b.rows[i];
+    EXPECT_EQ(x.line, y.line);
+    EXPECT_EQ(x.name, y.name);
+    EXPECT_EQ(x.capcodes, y.capcodes);
+    EXPECT_EQ(x.extra, y.extra);
+    EXPECT_EQ(x.state, y.state);
+    EXPECT_EQ(x.reason, y.reason);
+    EXPECT_EQ(x.attempts, y.attempts);
+    EXPECT_EQ(x.time, y.time);
+    EXPECT_EQ(x.port, y.port);
+    EXPECT_EQ(x.copy, y.copy);
+    EXPECT_EQ(x.image, y.image);
+    EXPECT_EQ(x.recorded, y.recorded);
+    EXPECT_EQ(x.labelled, y.labelled);
+  }
+}
+
+TEST_F(JobDir, ASavedJobComesBackWhole) {
+  const Job job = full_job();
+  const auto path = dir_ / "hospital.ktxjob";
+  ASSERT_EQ(save_job_file(path, job), "");
+  const JobRead read = read_job_file(path);
+  ASSERT_TRUE(read.job) << read.error;
+  expect_same(*read.job, job);
+  // Saving what was read gives the same bytes: nothing is lost or reordered on the way.
+  EXPECT_EQ(job_bytes(*read.job), test::slurp_text(path));
+}
+
+TEST(JobFile, WritesTheDocumentedKeysAndValues) {
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object();
+  EXPECT_EQ(o.value("format").toInt(), 1);
+  EXPECT_EQ(o.value("template").toString().size(), 512);
+  const QJsonArray rows = o.value("rows").toArray();
+  const QJsonObject done = rows.at(0).toObject();
+  EXPECT_EQ(done.value("state").toString(), "done");
+  EXPECT_EQ(done.value("capcodes").toArray(), (QJsonArray{1000, 2000000, QJsonValue(), 8}));
+  EXPECT_TRUE(done.value("copy").toString().startsWith("FFFFFFFFFFFFFF0AFF"));
+  EXPECT_EQ(rows.at(1).toObject().value("state").toString(), "under way");
+  EXPECT_EQ(rows.at(2).toObject().value("state").toString(), "to do");
+  EXPECT_TRUE(rows.at(2).toObject().value("copy").isNull());
+}
+
+// Each case damages one value of a good job file; the file is refused naming the problem.
+struct Damage {
+  const char* what;
+  std::function<void(QJsonObject&)> change;
+  const char* error;
+};
+
+QJsonObject changed_row(const QJsonObject& o, int index, const char* key, const QJsonValue& v) {
+  QJsonArray rows = o.value("rows").toArray();
+  QJsonObject row = rows.at(index).toObject();
+  if (v.isUndefined())
+    row.remove(key);
+  else
+    row.insert(key, v);
+  rows.replace(index, row);
+  QJsonObject out = o;
+  out.insert("rows", rows);
+  return out;
+}
+
+std::function<void(QJsonObject&)> row_value(int index, const char* key, QJsonValue v) {
+  return [=](QJsonObject& o) { o = changed_row(o, index, key, v); };
+}
+std::function<void(QJsonObject&)> top_value(const char* key, QJsonValue v) {
+  return [=](QJsonObject& o) {
+    if (v.isUndefined())
+      o.remove(key);
+    else
+      o.insert(key, v);
+  };
+}
+
+TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
+  const QString hex =
+      QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object().value("template").toString();
+  const Damage cases[] = {
+      {"unknown format", top_value("format", 2), "it is of format 2; this program reads format 1"},
+      {"format as text", top_value("format", "1"), "\"format\" is not a whole number"},
+      {"no format", top_value("format", QJsonValue::Undefined), "\"format\" is missing"},
+      {"no rows", top_value("rows", QJsonValue::Undefined), "\"rows\" is missing"},
+      {"rows not a list", top_value("rows", "x"), "\"rows\" is not a list"},
+      {"short template", top_value("template", hex.left(510)), "\"template\" has 510 hexadecimal digits, not 512"},
+      {"template not hex", top_value("template", "G" + hex.mid(1)), "\"template\" holds a character that is not"},
+      {"name not text", top_value("name", 5), "\"name\" is not text"},
+      {"capcode too low", row_value(1, "capcodes", QJsonArray{7, QJsonValue(), QJsonValue(), QJsonValue()}),
+       "row 2: capcode 1 is 7, outside 8 to 2097151"},
+      {"capcode too high", row_value(0, "capcodes", QJsonArray{1000, QJsonValue(), QJsonValue(), 2097152}),
+       "row 1: capcode 4 is 2097152, outside 8 to 2097151"},
+      {"capcode fraction", row_value(0, "capcodes", QJsonArray{1000.5, QJsonValue(), QJsonValue(), QJsonValue()}),
+       "row 1: capcode 1 is not a whole number"},
+      {"no capcode 1", row_value(2, "capcodes", QJsonArray{QJsonValue(), 1000, QJsonValue(), QJsonValue()}),
+       "row 3: capcode 1 is not given"},
+      {"three capcodes", row_value(2, "capcodes", QJsonArray{1000, 1, 2}), "row 3: \"capcodes\" does not hold 4"},
+      {"capcode 1 twice", row_value(2, "capcodes", QJsonArray{1000, QJsonValue(), QJsonValue(), QJsonValue()}),
+       "rows 1 and 3 both have capcode 1 1000"},
+      {"unknown state", row_value(0, "state", "failed"), "row 1: \"state\" is \"failed\", not"},
+      {"state missing", row_value(0, "state", QJsonValue::Undefined), "row 1: \"state\" is missing"},
+      {"done without image", row_value(0, "image", QJsonValue()), "row 1: it is done without an image"},
+      {"image too long", row_value(0, "image", hex + "00"), "row 1: \"image\" has 514 hexadecimal digits"},
+      {"copy as a number", row_value(0, "copy", 3), "row 1: \"copy\" is not text"},
+      {"recorded as text", row_value(0, "recorded", "yes"), "row 1: \"recorded\" is not true or false"},
+      {"negative attempts", row_value(0, "attempts", -1), "row 1: \"attempts\" is -1"},
+      {"line zero", row_value(0, "line", 0), "row 1: \"line\" is 0, not a line number"},
+      {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},
+      {"extra not text", row_value(0, "extra", QJsonArray{1}), "row 1: \"extra\" holds something other than text"},
+      {"row not an object", [](QJsonObject& o) { o.insert("rows", QJsonArray{1}); }, "row 1: is not an object"},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
+    QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object();
+    c.change(o);
+    const JobRead read = parse_job(QJsonDocument(o).toJson().toStdString());
+    EXPECT_FALSE(read.job);
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+  }
+}
+
+TEST(JobFile, RefusesWhatIsNotAJobDocument) {
+  const std::string good = job_bytes(full_job());
+  const struct {
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"", "it is not JSON"},
+      {good.substr(0, good.size() / 2), "it is not JSON"},
+      {"[1, 2]", "it is not a JSON object"},
+      {"\x89PNG\r\n", "it is not JSON"},
+  };
+  for (const auto& c : cases) {
+    const JobRead read = parse_job(c.bytes);
+    EXPECT_FALSE(read.job);
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+  }
+}
+
+TEST_F(JobDir, AFileThatCannotBeUsedIsNamedInTheMessage) {
+  const auto missing = dir_ / "missing.ktxjob";
+  EXPECT_EQ(read_job_file(missing).error, "The job file " + missing.string() + " cannot be opened.");
+  const auto damaged = dir_ / "damaged.ktxjob";
+  std::ofstream(damaged) << "{\"format\": 7, \"template\": \"\", \"rows\": []}";
+  EXPECT_EQ(read_job_file(damaged).error,
+            "The job file " + damaged.string() + " cannot be used: it is of format 7; this program reads format 1.");
+}
+
+TEST_F(JobDir, AFailedSaveLeavesTheFileAsItWas) {
+  const auto path = dir_ / "hospital.ktxjob";
+  ASSERT_EQ(save_job_file(path, full_job()), "");
+  const std::string before = test::slurp_text(path);
+  EXPECT_NE(save_job_file(dir_ / "no-such-folder" / "x.ktxjob", full_job()), "");
+  std::filesystem::create_directory(dir_ / "folder.ktxjob");
+  EXPECT_NE(save_job_file(dir_ / "folder.ktxjob", full_job()), "");
+  EXPECT_EQ(test::slurp_text(path), before);
+}
+
+}  // namespace
+}  // namespace ktx37

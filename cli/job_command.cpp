@@ -3,6 +3,10 @@
 #include "cli/console.h"
 #include "cli/job_make_commands.h"
 #include "cli/job_paper_commands.h"
+#include "cli/job_run_command.h"
+#include "production/qt/qt_local_time.h"
+
+#include <QSysInfo>
 
 namespace ktx37 {
 
@@ -15,6 +19,8 @@ const char* const kJobUsage =
     "  new JOB --template T.tbl (--list ORDER.csv | --first C [--step S] --count N)\n"
     "                       make a job file from a list of pagers or a plan of capcodes\n"
     "  split JOB --parts N  split the rows left to do into N job files, one per bench\n"
+    "  run JOB              program the pagers of a job, one per Enter, resuming where it stopped\n"
+    "  status JOB           show the totals and rows of a job, also while it runs\n"
     "  export JOB FILE.csv|FILE.pdf\n"
     "                       write the delivery list of the done pagers\n"
     "  labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29]\n"
@@ -23,6 +29,12 @@ const char* const kJobUsage =
     "'ktx37ctl job COMMAND --help' describes the options of a command.\n";
 
 }  // namespace
+
+LockHolder this_program() {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
+  return {user.toStdString(), QSysInfo::machineHostName().toStdString(), iso_8601(local_time_now())};
+}
 
 int run_job_command(const QStringList& args) {
   const QStringList rest = args.mid(1);
@@ -38,6 +50,8 @@ int run_job_command(const QStringList& args) {
   }
   if (command == "new") return run_job_new_command(rest);
   if (command == "split") return run_job_split_command(rest);
+  if (command == "run") return run_job_run_command(rest);
+  if (command == "status") return run_job_status_command(rest);
   if (command == "export") return run_job_export_command(rest);
   if (command == "labels") return run_job_labels_command(rest);
   print_error("unknown job command '" + command + "' (see 'ktx37ctl job --help')");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "cli/console.h"
+#include "cli/job_command.h"
 #include "cli/subcommand.h"
 #include "files/job_lock.h"
 #include "files/qt/local_path.h"
@@ -20,13 +21,6 @@
 namespace ktx37 {
 
 namespace {
-
-// This program as the holder of a job's lock.
-LockHolder this_program() {
-  QString user = qEnvironmentVariable("USER");
-  if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
-  return {user.toStdString(), QSysInfo::machineHostName().toStdString(), iso_8601(local_time_now())};
-}
 
 // Whether `file` may be (re)written: an existing one only with --force, and never while a run
 // holds it. The lock taken, if any, is kept in `lock` until the file is written.

@@ -36,6 +36,10 @@ int told_failure(const std::string& error) {
 bool job_command_paints(const QStringList& args) {
   if (args.size() < 2 || args[0] != "job") return false;
   if (args[1] == "labels") return true;
+  // A run that labels its pagers.
+  if (args[1] == "run")
+    return std::any_of(args.begin() + 2, args.end(),
+                       [](const QString& a) { return a.startsWith("--labels") || a.startsWith("--print"); });
   return args[1] == "export" && std::any_of(args.begin() + 2, args.end(), is_pdf);
 }
 

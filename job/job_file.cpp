@@ -285,10 +285,18 @@ std::string job_bytes(const Job& job) {
   o.insert(QLatin1String("source"), QString::fromStdString(job.source));
   o.insert(QLatin1String("template"), hex_of(job.template_table));
   o.insert(QLatin1String("extra_columns"), text_array(job.extra_columns));
-  QJsonArray rows;
-  for (const JobRow& row : job.rows) rows.append(row_object(row));
-  o.insert(QLatin1String("rows"), rows);
-  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  o.insert(QLatin1String("rows"), QJsonArray());
+  // Compact, one row a line: small and quick to read for a large order, and still readable.
+  const std::string head = QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+  const std::string empty_rows = "\"rows\":[]";  // the key itself: quotes in values are escaped
+  const std::size_t at = head.find(empty_rows);
+  std::string text = head.substr(0, at) + "\"rows\":[";
+  for (std::size_t i = 0; i < job.rows.size(); ++i) {
+    text += i == 0 ? "\n" : ",\n";
+    text += QJsonDocument(row_object(job.rows[i])).toJson(QJsonDocument::Compact).toStdString();
+  }
+  text += "\n]" + head.substr(at + empty_rows.size()) + "\n";
+  return text;
 }
 
 std::string save_job_file(const std::filesystem::path& path, const Job& job) {

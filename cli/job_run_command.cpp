@@ -1,0 +1,314 @@
+// Programming an order from a shell: the next row is shown, the operator puts a pager on the
+// board and presses Enter, and the pager is programmed, read back and compared; PASS or FAIL
+// follows with the totals. The job file holds every step, so a run stopped at any moment goes
+// on where it stopped.
+#include "cli/job_run_command.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <iostream>
+#include <memory>
+
+#include "cli/console.h"
+#include "cli/console_run.h"
+#include "cli/console_trace.h"
+#include "cli/job_command.h"
+#include "cli/subcommand.h"
+#include "cli/terminal.h"
+#include "files/job_lock.h"
+#include "files/qt/local_path.h"
+#include "job/job_file.h"
+#include "job/job_press.h"
+#include "job/labels/label_pdf.h"
+#include "job/labels/label_printer.h"
+#include "job/labels/label_sizes.h"
+#include "link/board_link.h"
+#include "link/qt/port_devices.h"
+#include "link/qt/qt_link_kit.h"
+#include "pager/capcode.h"
+#include "production/qt/qt_local_time.h"
+#include "production/qt/user_files.h"
+
+namespace ktx37 {
+
+namespace {
+
+constexpr const char* kRunSynopsis =
+    "job run [--port PATH] [--labels FILE.pdf | --print PRINTER] [--size NAME] [--yes] [--no-record] [--trace FILE] "
+    "JOB";
+constexpr const char* kStatusSynopsis = "job status [--json] JOB";
+
+// A question of the run: asked on a terminal (answered by a line starting with y), answered
+// Yes with --yes, else No; messages pass on as they are.
+class RunQuestions : public Messenger {
+ public:
+  RunQuestions(Messenger& inner, std::istream& answers, bool interactive, bool yes)
+      : inner_(inner), answers_(answers), interactive_(interactive), yes_(yes) {}
+  void tell(const std::string& text, MsgIcon icon, const std::string& details) override {
+    inner_.tell(text, icon, details);
+  }
+  bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return ask_yes_no(text, icon); }
+  bool ask_yes_no(const std::string& text, MsgIcon) override {
+    print_message(QString::fromStdString(text));
+    if (yes_) {
+      print_message("Yes (--yes)");
+      return true;
+    }
+    if (!interactive_) {
+      print_message("No (no terminal to ask; --yes answers Yes)");
+      return false;
+    }
+    print_message("[y/N]?");
+    std::string line;
+    return std::getline(answers_, line) && !line.empty() && (line[0] == 'y' || line[0] == 'Y');
+  }
+
+ private:
+  Messenger& inner_;
+  std::istream& answers_;
+  bool interactive_;
+  bool yes_;
+};
+
+struct Totals {
+  int done = 0;
+  int failed = 0;  // to do (or under way) after a failed attempt
+  int to_do = 0;   // never tried, or under way
+};
+
+Totals totals_of(const Job& job) {
+  Totals t;
+  for (const JobRow& row : job.rows) {
+    if (row.state == RowState::Done)
+      ++t.done;
+    else if (!row.reason.empty())
+      ++t.failed;
+    else
+      ++t.to_do;
+  }
+  return t;
+}
+
+QString totals_text(const Totals& t) {
+  return QString("done %1, failed %2, to do %3").arg(t.done).arg(t.failed).arg(t.to_do);
+}
+
+QString capcodes_text(const JobRow& row) {
+  QStringList codes;
+  for (const auto& c : row.capcodes) codes << (c ? QString::fromStdString(capcode_text(*c)) : QString("-"));
+  return codes.join(' ');
+}
+
+// The next pager, large enough to read from the bench.
+void show_next(const Job& job, std::size_t index) {
+  const JobRow& row = job.rows[index];
+  print_out(QString("\n=== Row %1 of %2 ===\n  Name:     %3\n  Capcodes: %4\n")
+                .arg(index + 1)
+                .arg(job.rows.size())
+                .arg(QString::fromStdString(row.name))
+                .arg(capcodes_text(row)));
+}
+
+// Parses the options and the one argument JOB.
+std::optional<int> parse_job_argument(QCommandLineParser& parser, const QStringList& args, const char* synopsis,
+                                      const QCommandLineOption& help, QString& file) {
+  parser.addPositionalArgument("JOB", "The job file (*.ktxjob).");
+  QStringList values;
+  if (const auto status = parse_subcommand(parser, args, synopsis, help, 1, values)) return status;
+  file = values.value(0);
+  return std::nullopt;
+}
+
+std::optional<Job> read_job_or_tell(const QString& file) {
+  JobRead read = read_job_file(local_path(file));
+  if (!read.job) print_error(QString::fromStdString(read.error));
+  return std::move(read.job);
+}
+
+// The labels that a PDF of an earlier run of this job already holds: those of the rows
+// labelled so far, in row order.
+std::vector<LabelData> labelled_rows(const Job& job) {
+  std::vector<LabelData> labels;
+  for (std::size_t i = 0; i < job.rows.size(); ++i)
+    if (job.rows[i].state == RowState::Done && job.rows[i].labelled) labels.push_back(label_of(job, i));
+  return labels;
+}
+
+}  // namespace
+
+int run_job_run_command(const QStringList& args) {
+  return run_job_run_command(args, std::cin, platform::is_terminal(stdin));
+}
+
+int run_job_run_command(const QStringList& args, std::istream& presses, bool interactive) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Programs the pagers of an order one after another: the next row that is to do, a row left under way "
+      "first. Each pager is read (the copy kept in the job), checked, written, read back and compared; only then "
+      "is the row done, recorded and labelled. On a terminal each pager waits for Enter; otherwise each input "
+      "line programs one pager. The run ends at the end of the input or when no row is left.");
+  const QCommandLineOption help = help_option();
+  const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
+  const QCommandLineOption labels("labels", "Add a label for each pager done to the PDF file FILE.pdf.", "FILE.pdf");
+  const QCommandLineOption print("print", "Print a label for each pager done on the printer PRINTER.", "PRINTER");
+  const QCommandLineOption size("size",
+                                "The label size NAME (" + QString::fromStdString([] {
+                                  std::string names;
+                                  for (const std::string& n : label_size_names())
+                                    names += (names.empty() ? "" : ", ") + n;
+                                  return names;
+                                }()) +
+                                    "; the first unless given).",
+                                "NAME");
+  const QCommandLineOption yes("yes", "Answer Yes to the questions about a pager (another band, already programmed).");
+  const ProductionOptions production;
+  const QCommandLineOption trace = trace_option();
+  parser.addOptions({help, port, labels, print, size, yes, production.no_record, trace});
+  QString file;
+  if (const auto status = parse_job_argument(parser, args, kRunSynopsis, help, file)) return *status;
+  if (parser.isSet(labels) && parser.isSet(print)) {
+    print_error("--labels and --print cannot be used together");
+    return kExitUsage;
+  }
+  std::optional<LabelSize> label_size_value = label_sizes().front();
+  if (parser.isSet(size)) label_size_value = label_size(parser.value(size).toStdString());
+  if (!label_size_value) {
+    print_error("unknown label size '" + parser.value(size) + "'");
+    return kExitUsage;
+  }
+
+  const std::filesystem::path path = local_path(file);
+  LockAttempt lock = take_job_lock(path, this_program());
+  if (!lock.lock) {
+    print_error(QString::fromStdString(lock.error));
+    return kExitFailure;
+  }
+  std::optional<Job> job = read_job_or_tell(file);
+  if (!job) return kExitFailure;
+
+  std::unique_ptr<LabelSink> sink;
+  if (parser.isSet(labels)) {
+    const std::filesystem::path pdf = local_path(parser.value(labels));
+    sink = std::make_unique<PdfLabelSink>(
+        pdf, *label_size_value, std::filesystem::exists(pdf) ? labelled_rows(*job) : std::vector<LabelData>{});
+  } else if (parser.isSet(print)) {
+    std::string error;
+    auto printer = system_printer(parser.value(print).toStdString(), error);
+    if (!printer) {
+      print_error(QString::fromStdString(error));
+      return kExitFailure;
+    }
+    sink = std::make_unique<PrinterLabelSink>(std::move(printer), *label_size_value);
+  }
+
+  const std::vector<std::string> devices =
+      parser.isSet(port) ? std::vector<std::string>{parser.value(port).toStdString()} : board_port_devices();
+  LinkKit kit = make_qt_link_kit(devices);
+  ConsoleView view;
+  ConsoleTrace traced(parser, trace, "job run", kit, view);
+  RunQuestions questions(traced.command(), presses, interactive, parser.isSet(yes));
+  std::unique_ptr<ProgrammingRecord> record;
+  if (!parser.isSet(production.no_record)) record = std::make_unique<ProgrammingRecord>(record_file(), view);
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, questions);
+  const auto device = [&] {
+    const int selected = kit.port->selected();
+    return selected >= 1 && selected <= static_cast<int>(devices.size())
+               ? devices[static_cast<std::size_t>(selected - 1)]
+               : std::string();
+  };
+  JobPress press(*job, path, {link, questions, device, local_time_now, "ktx37ctl", record.get(), sink.get(), {}});
+
+  int status = kExitOk;
+  if (!press.finish_done_rows()) return kExitFailure;
+  while (const auto next = press.next_row()) {
+    show_next(*job, *next);
+    if (interactive) print_message("Put the pager on the board and press Enter (Ctrl+D ends).");
+    std::string line;
+    if (!std::getline(presses, line)) break;
+    const PressResult result = press.press();
+    traced.command().outcome("job run", result.outcome == PressResult::Outcome::Pass);
+    if (result.outcome == PressResult::Outcome::Stopped) {
+      status = kExitFailure;
+      break;
+    }
+    if (result.outcome == PressResult::Outcome::Pass) {
+      print_out(QString("PASS  row %1\n").arg(result.row + 1));
+    } else {
+      print_out(QString("FAIL  row %1: %2\n").arg(result.row + 1).arg(QString::fromStdString(result.reason)));
+      status = kExitFailure;
+    }
+    print_out(totals_text(totals_of(*job)) + '\n');
+  }
+  if (!press.next_row()) print_out("Every row of the job is done.\n");
+  if (sink) {
+    if (const std::string error = sink->finish(); !error.empty()) {
+      print_error("labels: " + QString::fromStdString(error));
+      status = kExitFailure;
+    }
+  }
+  return status;
+}
+
+int run_job_status_command(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Shows the totals and the rows of a job: state, attempts, the reason of the last failure, when and on "
+      "which port each row was programmed. Works while another program runs the job.");
+  const QCommandLineOption help = help_option();
+  const QCommandLineOption json("json", "Print the totals and rows as JSON.");
+  parser.addOptions({help, json});
+  QString file;
+  if (const auto status = parse_job_argument(parser, args, kStatusSynopsis, help, file)) return *status;
+  const std::optional<Job> job = read_job_or_tell(file);
+  if (!job) return kExitFailure;
+  const Totals t = totals_of(*job);
+
+  if (parser.isSet(json)) {
+    QJsonArray rows;
+    for (std::size_t i = 0; i < job->rows.size(); ++i) {
+      const JobRow& row = job->rows[i];
+      QJsonArray capcodes;
+      for (const auto& c : row.capcodes) capcodes.append(c ? QJsonValue(static_cast<qint64>(*c)) : QJsonValue());
+      rows.append(QJsonObject{{"row", static_cast<qint64>(i + 1)},
+                              {"line", row.line},
+                              {"name", QString::fromStdString(row.name)},
+                              {"capcodes", capcodes},
+                              {"state", QString::fromLatin1(state_name(row.state).data())},
+                              {"reason", QString::fromStdString(row.reason)},
+                              {"attempts", row.attempts},
+                              {"time", QString::fromStdString(row.time)},
+                              {"port", QString::fromStdString(row.port)}});
+    }
+    const QJsonObject doc{{"name", QString::fromStdString(job->name)},
+                          {"rows_total", static_cast<qint64>(job->rows.size())},
+                          {"done", t.done},
+                          {"failed", t.failed},
+                          {"to_do", t.to_do},
+                          {"rows", rows}};
+    print_out(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
+    return kExitOk;
+  }
+
+  print_out(QString("Job %1: %2 rows, %3\n")
+                .arg(QString::fromStdString(job->name))
+                .arg(job->rows.size())
+                .arg(totals_text(t)));
+  for (std::size_t i = 0; i < job->rows.size(); ++i) {
+    const JobRow& row = job->rows[i];
+    QString text = QString("%1  %2  %3  %4")
+                       .arg(i + 1, 5)
+                       .arg(QString::fromLatin1(state_name(row.state).data()), -9)
+                       .arg(capcodes_text(row))
+                       .arg(QString::fromStdString(row.name));
+    if (row.attempts > 0) text += QString("  attempts %1").arg(row.attempts);
+    if (!row.time.empty()) text += "  " + QString::fromStdString(row.time + " " + row.port);
+    if (!row.reason.empty()) text += "  (" + QString::fromStdString(row.reason) + ")";
+    print_out(text + '\n');
+  }
+  return kExitOk;
+}
+
+}  // namespace ktx37

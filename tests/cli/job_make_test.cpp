@@ -191,3 +191,49 @@ TEST_F(JobCtl, SplitRefusals) {
 }
 
 }  // namespace ktx37::test
+
+namespace ktx37::test {
+
+TEST_F(JobCtl, ExportAndLabelsTakeTheDoneRowsOnly) {
+  write("o.csv", "capcode,name,room\n1000,Ann,12\n1008,Bob,14\n");
+  ASSERT_EQ(job_new({"--list", path("o.csv")}).status, 0);
+  Job done = *job();
+  done.rows[0].state = RowState::Done;
+  done.rows[0].time = "2026-12-13T10:42:00+01:00";
+  done.rows[0].port = "/dev/ttyUSB0";
+  done.rows[0].copy = start_tbl();
+  done.rows[0].image = row_image(done, 0);
+  ASSERT_EQ(save_job_file(dir_ / "w.ktxjob", done), "");
+
+  Outcome r = run({"job", "export", path("w.ktxjob"), path("d.csv")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("1 done, 0 failed, 1 to do"), std::string::npos) << r.err;
+  const std::string csv = slurp(dir_ / "d.csv");
+  EXPECT_NE(csv.find("\r\n1,2,Ann,0001000,"), std::string::npos) << csv;
+  EXPECT_EQ(csv.find("Bob"), std::string::npos) << csv;
+  EXPECT_EQ(run({"job", "export", path("w.ktxjob"), path("d.csv")}).status, 1);  // exists: --force replaces
+  EXPECT_EQ(run({"job", "export", path("w.ktxjob"), path("d.txt")}).status, 2);
+
+  const struct {
+    std::vector<std::string> options;
+    int status;
+    const char* told;
+  } cases[] = {
+      {{}, 0, "1 labels"},
+      {{"--rows", "1", "--size", "54x25"}, 0, "1 labels"},
+      {{"--rows", "1-2"}, 1, "row 2 is not done (to do): it gets no label"},
+      {{"--rows", "3"}, 2, "row 3 is not in the job"},
+      {{"--size", "10x10"}, 2, "no label size \"10x10\""},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "l.pdf");
+    std::vector<std::string> args{"job", "labels", path("w.ktxjob"), path("l.pdf")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    r = run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(dir_ / "l.pdf").substr(0, 5) == "%PDF-", c.status == 0) << r.err;
+  }
+}
+
+}  // namespace ktx37::test

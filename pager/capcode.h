@@ -12,6 +12,15 @@
 namespace ktx37 {
 
 inline constexpr std::int64_t kCapcodeMax = 2097151;
+// The lowest capcode that the pager takes (the window's boxes let lower ones through).
+inline constexpr std::int64_t kPagerCapcodeMin = 8;
+// Capcodes whose address codeword equals the POCSAG idle codeword: a pager with one alerts on an
+// idle channel.
+inline constexpr std::int64_t kIdleCodewordCapcodeFirst = 2007664;
+inline constexpr std::int64_t kIdleCodewordCapcodeLast = 2007671;
+constexpr bool is_idle_codeword_capcode(std::int64_t capcode) {
+  return capcode >= kIdleCodewordCapcodeFirst && capcode <= kIdleCodewordCapcodeLast;
+}
 inline constexpr const char* kMsgNotNumeric = "Please insert a numeric!";
 inline constexpr const char* kMsgCapcodeRange = "Please insert a number between 9 to 2097151";
 inline constexpr const char* kMsgResultRange = "Result Address must be a number between 9 to 2097151";

@@ -5,10 +5,10 @@
 
 #include "cli/console.h"
 #include "cli/subcommand.h"
-#include "cli/table_diff.h"
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
 #include "form/qt/show_format.h"
+#include "form/qt/table_diff.h"
 #include "form/table_view.h"
 
 namespace ktx37 {

@@ -8,6 +8,7 @@
 #include "cli/console.h"
 #include "cli/edit_commands.h"
 #include "cli/file_commands.h"
+#include "cli/job_command.h"
 #include "cli/series_command.h"
 #include "files/qt/local_path.h"
 #include "production/qt/user_files.h"
@@ -30,6 +31,7 @@ const char* const kUsage =
     "  ports [--probe]      list the serial ports in the order that the board is searched\n"
     "  series FILE          write one pager after another, increasing the capcodes in FILE\n"
     "  record               print the path of the programming record\n"
+    "  job COMMAND          make, split and program orders (see 'ktx37ctl job --help')\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
@@ -74,6 +76,7 @@ int main(int argc, char* argv[]) {
     return run_board_command(args);
   if (command == "ports") return run_board_command(args);
   if (command == "series") return run_series_command(args);
+  if (command == "job") return ktx37::run_job_command(args);
   if (command == "record") {
     ktx37::print_out(ktx37::record_file_name() + '\n');
     return ktx37::kExitOk;

@@ -21,19 +21,19 @@ std::string plan_source(const Plan& plan) {
   return "plan " + std::to_string(plan.first) + " +" + std::to_string(plan.step) + " x" + std::to_string(plan.count);
 }
 
-Job job_from_list(const OrderList& list, JobHead head) {
+Job job_from_list(OrderList list, JobHead head) {
   Job job = job_of(std::move(head));
-  job.extra_columns = list.extra_columns;
+  job.extra_columns = std::move(list.extra_columns);
   job.rows.reserve(list.rows.size());
-  for (const OrderListRow& from : list.rows) {
+  for (OrderListRow& from : list.rows) {
     JobRow row;
     row.line = from.line;
-    row.name = from.name;
+    row.name = std::move(from.name);
     for (std::size_t slot = 0; slot < from.capcodes.size(); ++slot) {
       const auto number = capcode_number(from.capcodes[slot]);
       if (number && *number <= kCapcodeMax) row.capcodes[slot] = std::uint32_t(*number);
     }
-    row.extra = from.extra;
+    row.extra = std::move(from.extra);
     job.rows.push_back(std::move(row));
   }
   return job;

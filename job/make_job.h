@@ -22,7 +22,7 @@ std::string plan_source(const Plan& plan);
 
 // One row per list row, in list order, with its line, name, given capcodes and other columns.
 // Call only when check_list found no error (a cell that is not a capcode is left empty).
-Job job_from_list(const OrderList& list, JobHead head);
+Job job_from_list(OrderList list, JobHead head);
 
 // One row per capcode of plan_capcodes; each sets capcode 1 only.
 Job job_from_plan(const Plan& plan, JobHead head);

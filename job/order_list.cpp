@@ -192,8 +192,10 @@ Columns headless_columns(const std::vector<Record>& records, OrderList& list) {
   return columns;
 }
 
-std::string cell_at(const Record& record, int index) {
-  return index >= 0 && std::size_t(index) < record.cells.size() ? record.cells[std::size_t(index)] : std::string();
+// The cell moved out of the record; empty when the record is shorter.
+std::string take_cell(Record& record, int index) {
+  return index >= 0 && std::size_t(index) < record.cells.size() ? std::move(record.cells[std::size_t(index)])
+                                                                : std::string();
 }
 
 }  // namespace
@@ -219,14 +221,14 @@ OrderList read_order_list(std::string_view bytes) {
 
   list.rows.reserve(records.size());
   for (std::size_t i = list.has_header ? 1 : 0; i < records.size(); ++i) {
-    const Record& record = records[i];
+    Record& record = records[i];
     OrderListRow row;
     row.line = record.line;
     for (int slot = 0; slot < kCapcodeSlots; ++slot)
-      row.capcodes[std::size_t(slot)] = cell_at(record, columns.capcode[std::size_t(slot)]);
-    row.name = cell_at(record, columns.name);
+      row.capcodes[std::size_t(slot)] = take_cell(record, columns.capcode[std::size_t(slot)]);
+    row.name = take_cell(record, columns.name);
     row.extra.reserve(columns.extra.size());
-    for (const int index : columns.extra) row.extra.push_back(cell_at(record, index));
+    for (const int index : columns.extra) row.extra.push_back(take_cell(record, index));
     const bool beyond_header =
         std::any_of(record.cells.begin() + std::ptrdiff_t(std::min(columns.width, record.cells.size())),
                     record.cells.end(), [](const std::string& c) { return !c.empty(); });

@@ -43,6 +43,8 @@ class LabelSink {
  public:
   virtual ~LabelSink() = default;
   virtual std::string add(const LabelData& label) = 0;
+  // Ends the run: labels held back until a sheet is full go out now. Empty, or why not.
+  virtual std::string finish() { return {}; }
 };
 
 // The delivery list of an order: the rows that are done, with the order's totals.

@@ -4,8 +4,14 @@
 
 namespace ktx37 {
 
-bool ProgrammingRecord::add(const RecordEntry& entry) {
-  const std::string error = platform::append_line(file_, record_header(), record_line(entry));
+bool ProgrammingRecord::add(const RecordEntry& entry) { return append(record_line(entry)); }
+
+bool ProgrammingRecord::add(const RecordEntry& entry, const JobPressMark& press) {
+  return append(record_line(entry, press));
+}
+
+bool ProgrammingRecord::append(const std::string& line) {
+  const std::string error = platform::append_line(file_, record_header(), line);
   if (error.empty()) return true;
   if (!told_) {
     told_ = true;

@@ -18,8 +18,11 @@ class ProgrammingRecord {
   // Adds the entry's line. A failure never stops the command that is being recorded: it is
   // told the first time only, and the result is false.
   bool add(const RecordEntry& entry);
+  // The same for an order's press, whose line names the job and row.
+  bool add(const RecordEntry& entry, const JobPressMark& press);
 
  private:
+  bool append(const std::string& line);
   std::filesystem::path file_;
   Messenger& messenger_;
   bool told_ = false;

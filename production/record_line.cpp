@@ -34,25 +34,36 @@ void add_table_columns(std::vector<std::string>& row, const std::optional<Table>
   const int baud = baud_rate(read_baud(*table));
   row.push_back(baud ? std::to_string(baud) : "");
 }
+std::vector<std::string> record_fields(const RecordEntry& e) {
+  std::vector<std::string> row = {iso_8601(e.time), e.program, e.command, e.port, e.outcome};
+  add_table_columns(row, e.table);
+  row.push_back(e.backup);
+  return row;
+}
+
 }  // namespace
 
 std::string record_header() {
-  std::vector<std::string> names = {"time", "program", "command", "port", "outcome"};
+  std::vector<std::string> names = {kRecordTimeColumn, "program", kRecordCommandColumn, "port", kRecordOutcomeColumn};
   for (int slot = 0; slot < kCapcodeSlots; ++slot) {
-    names.push_back(capcode_key(slot, "capcode"));
+    names.push_back(record_capcode_column(slot));
     names.push_back(capcode_key(slot, "enabled"));
   }
   names.emplace_back(kFrequencyHzKey);
   names.emplace_back(field("band_name").key);
   names.emplace_back(field("baud").key);
-  names.emplace_back("backup");
+  names.emplace_back(kRecordBackupColumn);
   return csv_line(names);
 }
 
-std::string record_line(const RecordEntry& e) {
-  std::vector<std::string> row = {iso_8601(e.time), e.program, e.command, e.port, e.outcome};
-  add_table_columns(row, e.table);
-  row.push_back(e.backup);
+std::string record_capcode_column(int slot) { return capcode_key(slot, "capcode"); }
+
+std::string record_line(const RecordEntry& e) { return csv_line(record_fields(e)); }
+
+std::string record_line(const RecordEntry& e, const JobPressMark& press) {
+  std::vector<std::string> row = record_fields(e);
+  row.push_back(press.job);
+  row.push_back(std::to_string(press.row));
   return csv_line(row);
 }
 

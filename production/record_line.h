@@ -16,6 +16,18 @@ inline constexpr const char* kRecordFileName = "programming-record.csv";
 // What a run that succeeded records as its outcome.
 inline constexpr const char* kOutcomeOk = "OK";
 
+// Columns that readers of the record look up by name.
+inline constexpr const char* kRecordTimeColumn = "time";
+inline constexpr const char* kRecordCommandColumn = "command";
+inline constexpr const char* kRecordOutcomeColumn = "outcome";
+inline constexpr const char* kRecordBackupColumn = "backup";
+// An order's press is recorded as the command "job"; its line carries two fields after
+// "backup" (the job's name and the row), which the header leaves unnamed so that the record of
+// an operator who never uses orders stays as it was.
+inline constexpr const char* kJobPressCommand = "job";
+inline constexpr const char* kRecordJobColumn = "job";
+inline constexpr const char* kRecordRowColumn = "row";
+
 struct RecordEntry {
   LocalTime time;
   std::string program;         // "ktx37prog", "ktx37ctl"
@@ -29,6 +41,17 @@ struct RecordEntry {
 // The header line and an entry's line, each a CSV line ended by CR LF. Band, mutl and the
 // frequency are those that detect_band gives for the table (empty when it gives none).
 std::string record_header();
+// The column of a capcode's value, slot 0 being capcode 1.
+std::string record_capcode_column(int slot);
 std::string record_line(const RecordEntry& entry);
+
+// An order's press: the job's name and the row (from 1). Its line carries them as two fields
+// after "backup", which the header leaves unnamed, so that the record of an operator who never
+// uses orders stays as it was.
+struct JobPressMark {
+  std::string job;
+  int row = 0;
+};
+std::string record_line(const RecordEntry& entry, const JobPressMark& press);
 
 }  // namespace ktx37

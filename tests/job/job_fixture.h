@@ -8,20 +8,23 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "form/table_view.h"
 #include "job/job.h"
-#include "table/start_table.h"
+#include "table/messenger.h"
 
 namespace ktx37::test {
 
-// An order of `count` pagers from capcode 1000 in steps of 8 on the start table, one extra
+// An order of `count` pagers from capcode 1000 in steps of 8 on the window's start-up table
+// (153.00000 MHz), one extra
 // column "ward".
 inline Job small_job(int count = 3) {
   Job job;
   job.name = "hospital";
   job.created = "2026-12-13T09:00:00+01:00";
   job.source = "list orders/hospital.csv";
-  job.template_table = start_tbl();
+  job.template_table = started_window().table;
   job.extra_columns = {"ward"};
   for (int i = 0; i < count; ++i) {
     JobRow row;
@@ -38,6 +41,33 @@ inline std::string slurp_text(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Tells and asks nothing on screen: notes every text, answers questions from `answers` in
+// turn (Yes once they run out unless `otherwise` says No).
+class ScriptedMessenger : public Messenger {
+ public:
+  void tell(const std::string& text, MsgIcon, const std::string& details) override {
+    told.push_back(text);
+    told_details.push_back(details);
+  }
+  bool ask_ok_cancel(const std::string& text, MsgIcon) override { return answer(text); }
+  bool ask_yes_no(const std::string& text, MsgIcon) override { return answer(text); }
+
+  std::vector<std::string> told;
+  std::vector<std::string> told_details;
+  std::vector<std::string> asked;
+  std::vector<bool> answers;
+  bool otherwise = true;
+
+ private:
+  bool answer(const std::string& text) {
+    asked.push_back(text);
+    if (answers.empty()) return otherwise;
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
+  }
+};
 
 // A fresh folder per test, removed afterwards.
 class JobDir : public testing::Test {

@@ -108,6 +108,10 @@ TEST(RecordLine, HeaderAndTheFieldsOfATable) {
   EXPECT_EQ(record_line(read_blank),
             "2026-12-12T10:31:05+01:00,ktx37ctl,read,p,OK,8388607,true,8388607,true,8388607,"
             "true,8388607,true,,,1200,\r\n");
+  // An order's press carries the job and the row after the header's last field.
+  const RecordEntry press{kNoon, "ktx37ctl", "job", "p", "OK", std::nullopt, ""};
+  EXPECT_EQ(record_line(press, {"Ward, \"B\"", 17}),
+            "2026-12-12T10:31:05+01:00,ktx37ctl,job,p,OK,,,,,,,,,,,,,\"Ward, \"\"B\"\"\",17\r\n");
 }
 
 TEST_F(TempDir, RecordStartsWithItsHeaderAndAddsOneLinePerEntry) {

@@ -1,4 +1,4 @@
-#include "cli/table_diff.h"
+#include "form/qt/table_diff.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "cli/table_diff.h"
+#include "form/qt/table_diff.h"
 #include "form/table_view.h"
 #include "pager/capcode.h"
 #include "synth/pll.h"

@@ -1,0 +1,217 @@
+#include "cli/job_make_commands.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <filesystem>
+
+#include "cli/console.h"
+#include "cli/subcommand.h"
+#include "files/job_lock.h"
+#include "files/qt/local_path.h"
+#include "job/job_file.h"
+#include "job/make_job.h"
+#include "job/split_job.h"
+#include "production/qt/qt_local_time.h"
+
+namespace ktx37 {
+
+namespace {
+
+// This program as the holder of a job's lock.
+LockHolder this_program() {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
+  return {user.toStdString(), QSysInfo::machineHostName().toStdString(), iso_8601(local_time_now())};
+}
+
+// Whether `file` may be (re)written: an existing one only with --force, and never while a run
+// holds it. The lock taken, if any, is kept in `lock` until the file is written.
+bool may_replace(const QString& file, bool force, std::unique_ptr<JobLock>& lock) {
+  if (!force && refuse_existing(file)) return false;
+  if (!std::filesystem::exists(local_path(file))) return true;
+  LockAttempt attempt = take_job_lock(local_path(file), this_program());
+  if (attempt.lock) {
+    lock = std::move(attempt.lock);
+    return true;
+  }
+  print_error(file + ": " + QString::fromStdString(attempt.holder ? in_use_text(*attempt.holder) : attempt.error));
+  return false;
+}
+
+// Tells every problem on stderr; true when they stop the job.
+bool tell_problems(const QString& where, const std::vector<OrderProblem>& problems, Confirmed confirmed, bool plan) {
+  for (const OrderProblem& p : problems) {
+    QString text = where + ": " + QString::fromStdString(problem_line_text(p, plan));
+    if (p.kind == ProblemKind::Warning) text = "warning: " + text;
+    if (p.kind == ProblemKind::NeedsConfirmation) {
+      const bool reused = p.confirmation == Confirmation::Reused;
+      if (reused ? confirmed.reused : confirmed.idle_codeword) text = "warning: " + text;
+      text += reused ? " (--allow-reused to give it again)" : " (--allow-idle to use it)";
+    }
+    print_message(text);
+  }
+  if (!blocks_job(problems, confirmed)) return false;
+  print_error("no job written: " + where + " has problems (listed above)");
+  return true;
+}
+
+std::optional<std::int64_t> whole_number(const QCommandLineParser& parser, const QCommandLineOption& option) {
+  bool ok = false;
+  const qlonglong value = parser.value(option).trimmed().toLongLong(&ok);
+  if (!ok) {
+    print_error("--" + option.names().constLast() + " takes a whole number");
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string file_text(const QString& file) { return file.toStdString(); }
+
+}  // namespace
+
+int run_job_new_command(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Makes a job file from an order: a list of pagers (a CSV file) or a plan of capcodes, with the table file "
+      "that every pager of the order gets. Every problem of the list is told with its line; the job is written "
+      "only when none stops it.");
+  const QCommandLineOption template_option("template", "The order's table file (*.tbl).", "T.tbl");
+  const QCommandLineOption list("list", "The list of pagers (CSV: capcode, name, capcode2-4, other columns).",
+                                "ORDER.csv");
+  const QCommandLineOption first("first", "A plan: the 1st capcode of the first pager.", "C");
+  const QCommandLineOption step("step", "A plan: the step between capcodes (8 keeps one frame; default 1).", "S");
+  const QCommandLineOption count("count", "A plan: how many pagers.", "N");
+  const QCommandLineOption allow_reused("allow-reused",
+                                        "Give 1st capcodes that the programming record shows as written before.");
+  const QCommandLineOption allow_idle("allow-idle",
+                                      "Use capcodes 2007664-2007671 of a list, whose address is the idle codeword.");
+  const QCommandLineOption name("name", "The order's name (default: the job file's name).", "NAME");
+  const QCommandLineOption force("force", "Replace an existing job file.");
+  const QCommandLineOption help = help_option();
+  parser.addOptions({template_option, list, first, step, count, allow_reused, allow_idle, name, force, help});
+  parser.addPositionalArgument("JOB", "The job file to write (*.ktxjob).");
+  QStringList files;
+  if (const auto status = parse_subcommand(
+          parser, args,
+          "job new JOB --template T.tbl (--list ORDER.csv | --first C [--step S] --count N) [--allow-reused] "
+          "[--allow-idle] [--name NAME] [--force]",
+          help, 1, files))
+    return *status;
+  const QString job_file = files[0];
+  const bool from_list = parser.isSet(list);
+  const bool from_plan = parser.isSet(first) || parser.isSet(count) || parser.isSet(step);
+  if (!parser.isSet(template_option) || from_list == from_plan ||
+      (from_plan && !(parser.isSet(first) && parser.isSet(count)))) {
+    print_error("job new needs --template and either --list or --first with --count (see 'ktx37ctl job new --help')");
+    return kExitUsage;
+  }
+  Plan plan;
+  if (from_plan) {
+    const auto f = whole_number(parser, first);
+    const auto s = parser.isSet(step) ? whole_number(parser, step) : std::optional<std::int64_t>(1);
+    const auto c = whole_number(parser, count);
+    if (!f || !s || !c) return kExitUsage;
+    plan = {*f, *s, *c};
+  }
+
+  std::unique_ptr<JobLock> lock;
+  if (!may_replace(job_file, parser.isSet(force), lock)) return kExitFailure;
+  const auto loaded = read_table_or_tell(parser.value(template_option));
+  if (!loaded) return kExitFailure;
+
+  const Confirmed confirmed{parser.isSet(allow_reused), parser.isSet(allow_idle)};
+  const WrittenCapcodes* written = nullptr;
+  JobHead head{
+      parser.isSet(name) ? parser.value(name).toStdString() : QFileInfo(job_file).completeBaseName().toStdString(),
+      iso_8601(local_time_now()),
+      {},
+      loaded->table};
+  Job job;
+  if (from_list) {
+    const QString list_file = parser.value(list);
+    QFile in(list_file);
+    if (!in.open(QIODevice::ReadOnly)) {
+      print_error("cannot read " + list_file + ": " + in.errorString());
+      return kExitFailure;
+    }
+    const QByteArray bytes = in.readAll();
+    OrderList order = read_order_list(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (tell_problems(list_file, check_list(order, loaded->table, written), confirmed, false)) return kExitFailure;
+    head.source = "list " + file_text(list_file);
+    job = job_from_list(std::move(order), std::move(head));
+  } else {
+    head.source = plan_source(plan);
+    if (tell_problems("the plan", check_plan(plan, loaded->table, written), confirmed, true)) return kExitFailure;
+    job = job_from_plan(plan, std::move(head));
+  }
+  if (job.rows.empty()) {
+    print_error("no job written: the list holds no pagers");
+    return kExitFailure;
+  }
+  const std::string error = save_job_file(local_path(job_file), job);
+  if (!error.empty()) {
+    print_error(QString::fromStdString(error));
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int run_job_split_command(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Splits the rows of a job that are left to do into N job files beside it, JOB-1.ktxjob to JOB-N.ktxjob, one "
+      "per bench, in runs of neighbouring rows. Rows already done go with part 1. JOB itself is left as it was: "
+      "run the parts, not JOB.");
+  const QCommandLineOption parts("parts", "How many parts (2 or more).", "N");
+  const QCommandLineOption force("force", "Replace existing part files.");
+  const QCommandLineOption help = help_option();
+  parser.addOptions({parts, force, help});
+  parser.addPositionalArgument("JOB", "The job file (*.ktxjob).");
+  QStringList files;
+  if (const auto status = parse_subcommand(parser, args, "job split JOB --parts N [--force]", help, 1, files))
+    return *status;
+  bool ok = false;
+  const int n = parser.value(parts).toInt(&ok);
+  if (!parser.isSet(parts) || !ok || n < 2) {
+    print_error("--parts takes a whole number of 2 or more");
+    return kExitUsage;
+  }
+  const QString job_file = files[0];
+  const std::filesystem::path job_path = local_path(job_file);
+
+  // Held while the parts are written: no run starts on the job meanwhile.
+  LockAttempt locked = take_job_lock(job_path, this_program());
+  if (!locked.lock) {
+    print_error(job_file + ": " + QString::fromStdString(locked.holder ? in_use_text(*locked.holder) : locked.error));
+    return kExitFailure;
+  }
+  const JobRead read = read_job_file(job_path);
+  if (!read.job) {
+    print_error(QString::fromStdString(read.error));
+    return kExitFailure;
+  }
+  const SplitJob split = split_job(*read.job, n);
+  if (!split.error.empty()) {
+    print_error(job_file + ": " + QString::fromStdString(split.error));
+    return kExitFailure;
+  }
+  std::vector<std::unique_ptr<JobLock>> part_locks(split.parts.size());
+  std::vector<QString> part_files;
+  for (int k = 1; k <= n; ++k) {
+    part_files.push_back(QString::fromStdString(part_file_name(job_file.toStdString(), k)));
+    if (!may_replace(part_files.back(), parser.isSet(force), part_locks[std::size_t(k - 1)])) return kExitFailure;
+  }
+  for (std::size_t k = 0; k < split.parts.size(); ++k) {
+    const std::string error = save_job_file(local_path(part_files[k]), split.parts[k]);
+    if (!error.empty()) {
+      print_error(QString::fromStdString(error));
+      return kExitFailure;
+    }
+    print_out(part_files[k] + QString(": %1 rows\n").arg(split.parts[k].rows.size()));
+  }
+  return kExitOk;
+}
+
+}  // namespace ktx37

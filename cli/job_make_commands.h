@@ -1,0 +1,14 @@
+#pragma once
+// The subcommands of `ktx37ctl job` that make jobs: new (from a list or a plan) and split.
+// args[0] is the job subcommand's own name ("new"); each returns the exit status.
+
+#include <QStringList>
+
+namespace ktx37 {
+
+// job new JOB --template T.tbl (--list ORDER.csv | --first C [--step S] --count N) ...
+int run_job_new_command(const QStringList& args);
+// job split JOB --parts N [--force]
+int run_job_split_command(const QStringList& args);
+
+}  // namespace ktx37

@@ -1,0 +1,59 @@
+#include "job/split_job.h"
+
+#include <algorithm>
+
+namespace ktx37 {
+
+SplitJob split_job(const Job& job, int parts) {
+  SplitJob split;
+  if (parts < 2) {
+    split.error = "a job is split into 2 parts or more";
+    return split;
+  }
+  std::vector<std::size_t> to_do;
+  for (std::size_t i = 0; i < job.rows.size(); ++i) {
+    if (job.rows[i].state == RowState::UnderWay) {
+      split.error = "row " + std::to_string(i + 1) +
+                    " is under way: run the job on its bench first, which settles it from the pager on the board";
+      return split;
+    }
+    if (job.rows[i].state == RowState::ToDo) to_do.push_back(i);
+  }
+  if (to_do.size() < std::size_t(parts)) {
+    split.error =
+        std::to_string(to_do.size()) + " rows are left to do, too few for " + std::to_string(parts) + " parts";
+    return split;
+  }
+
+  // part_of[i]: the part (0-based) of row i; done rows go with the first.
+  std::vector<int> part_of(job.rows.size(), 0);
+  const std::size_t base = to_do.size() / std::size_t(parts);
+  const std::size_t longer = to_do.size() % std::size_t(parts);  // the first parts get one row more
+  std::size_t next = 0;
+  for (int part = 0; part < parts; ++part) {
+    const std::size_t size = base + (std::size_t(part) < longer ? 1 : 0);
+    for (std::size_t k = 0; k < size; ++k) part_of[to_do[next++]] = part;
+  }
+
+  split.parts.resize(std::size_t(parts));
+  for (int part = 0; part < parts; ++part) {
+    Job& p = split.parts[std::size_t(part)];
+    p.format = job.format;
+    p.name = job.name + "-" + std::to_string(part + 1);
+    p.created = job.created;
+    p.source = job.source + ", part " + std::to_string(part + 1) + " of " + std::to_string(parts) + " of " + job.name;
+    p.template_table = job.template_table;
+    p.extra_columns = job.extra_columns;
+  }
+  for (std::size_t i = 0; i < job.rows.size(); ++i) split.parts[std::size_t(part_of[i])].rows.push_back(job.rows[i]);
+  return split;
+}
+
+std::string part_file_name(std::string_view job_file, int part) {
+  const std::size_t name_start = job_file.find_last_of("/\\") + 1;  // npos + 1 == 0
+  std::size_t dot = job_file.rfind('.');
+  if (dot == std::string_view::npos || dot <= name_start) dot = job_file.size();
+  return std::string(job_file.substr(0, dot)) + "-" + std::to_string(part) + std::string(job_file.substr(dot));
+}
+
+}  // namespace ktx37

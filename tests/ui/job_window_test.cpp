@@ -68,7 +68,7 @@ struct WindowRig {
     parts.lists = &lists;
     parts.jobs = &jobs;
     parts.make_link = board.factory();
-    parts.written = &written;
+    parts.written = record_lookup ? nullptr : &written;
     parts.record = record.get();
     parts.me = {"operator", "bench1", "2026-12-13T09:00:00+01:00"};
     auto window = std::make_unique<JobWindow>(nullptr, std::move(parts), tmpl);
@@ -83,6 +83,7 @@ struct WindowRig {
   ScriptedChooser jobs;
   BoardSide board;
   FakeWritten written;
+  bool record_lookup = false;  // the window reads the record instead of `written`
   std::unique_ptr<ProgrammingRecord> record;
 };
 
@@ -222,6 +223,24 @@ class JobWindowTest : public QObject {
     QCOMPARE(rig.messenger.said.front().kind, Said::YesNo);
     QVERIFY2(rig.messenger.said.front().text.contains(question), qPrintable(rig.messenger.said.front().text));
     QCOMPARE(QFile::exists(rig.path("order.ktxjob")), made);
+  }
+
+  // Pagers programmed from the main window count: the record is read when the job is made.
+  void aCapcodeTheRecordShowsWrittenIsAsked() {
+    WindowRig rig;
+    rig.record_lookup = true;
+    auto window = rig.open();
+    rig.record->add({LocalTime{2026, 11, 2, 10, 0, 0, 3600}, "ktx37prog", "write", "/dev/ttyUSB0", kOutcomeOk,
+                     template_with_capcode(1008), ""});
+    rig.jobs.save_paths = {rig.path("ward")};
+    rig.messenger.answers = {false};
+    when_plan_dialog_up(1000, "8", 3);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+
+    QCOMPARE(rig.messenger.said.size(), std::size_t(2));
+    QCOMPARE(rig.messenger.said[0].kind, Said::YesNo);
+    QVERIFY2(rig.messenger.said[0].text.contains("2026-11-02"), qPrintable(rig.messenger.said[0].text));
+    QVERIFY(!QFile::exists(rig.path("ward.ktxjob")));
   }
 
   void enterProgramsTheNextRowAndShowsPass() {

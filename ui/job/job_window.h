@@ -21,6 +21,7 @@
 #include "link/run_view.h"
 #include "production/programming_record.h"
 #include "production/qt/qt_local_time.h"
+#include "production/record_written_capcodes.h"
 #include "table/messenger.h"
 #include "ui/file_chooser.h"
 
@@ -36,7 +37,6 @@ class QTableView;
 namespace ktx37 {
 
 class JobRowsModel;
-class WrittenCapcodes;
 
 // What the job window works with besides the main window's table.
 struct JobWindowParts {
@@ -85,6 +85,8 @@ class JobWindow : public QDialog, private RunView {
   // Lists the problems of an order and asks about those that need the operator's word; true
   // when none blocks the job.
   bool confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan);
+  // The capcodes written before; nullopt (told) when the record cannot be read.
+  std::optional<const WrittenCapcodes*> written_capcodes();
   // Asks where to save the job that `make` makes (starting in `folder`), saves and opens it.
   void save_new_job(const QString& folder, const std::function<Job(JobHead)>& make, const std::string& source);
   // The folder that file dialogs start in: the open job's.
@@ -111,6 +113,7 @@ class JobWindow : public QDialog, private RunView {
   std::filesystem::path path_;
   std::unique_ptr<JobLock> lock_;
   std::unique_ptr<LabelSink> labels_;
+  std::optional<RecordWrittenCapcodes> written_now_;
   bool busy_ = false;
   int progress_value_ = 0;
 

@@ -12,6 +12,7 @@
 #include "job/make_job.h"
 #include "pager/capcode.h"
 #include "production/qt/qt_local_time.h"
+#include "production/record_written_capcodes.h"
 #include "ui/job/job_window.h"
 #include "ui/job/plan_dialog.h"
 
@@ -41,6 +42,16 @@ QString job_file_name(QString chosen) {
   return chosen;
 }
 }  // namespace
+
+std::optional<const WrittenCapcodes*> JobWindow::written_capcodes() {
+  if (parts_.written || !parts_.record) return parts_.written;
+  // Read as the record stands now: pagers programmed since the window opened count too.
+  std::string error;
+  written_now_ = read_written_capcodes(parts_.record->file(), error);
+  if (written_now_) return &*written_now_;
+  parts_.messenger->tell("No job was made: " + error, MsgIcon::Exclamation);
+  return std::nullopt;
+}
 
 bool JobWindow::confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan) {
   QStringList lines;
@@ -75,7 +86,8 @@ void JobWindow::new_from_list() {
   }
   const QByteArray bytes = file.readAll();
   const OrderList list = read_order_list(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!confirm_problems(check_list(list, template_, parts_.written), false)) return;
+  const auto written = written_capcodes();
+  if (!written || !confirm_problems(check_list(list, template_, *written), false)) return;
   const QString source = QStringLiteral("list ") + QFileInfo(chosen).fileName();
   save_new_job(
       QFileInfo(chosen).absolutePath(), [&](JobHead head) { return job_from_list(list, std::move(head)); },
@@ -86,7 +98,8 @@ void JobWindow::new_from_plan() {
   if (busy_) return;
   const auto plan = PlanDialog::ask(this, read_capcode(template_, 0));
   if (!plan) return;
-  if (!confirm_problems(check_plan(*plan, template_, parts_.written), true)) return;
+  const auto written = written_capcodes();
+  if (!written || !confirm_problems(check_plan(*plan, template_, *written), true)) return;
   save_new_job(
       start_folder(), [&](JobHead head) { return job_from_plan(*plan, std::move(head)); }, plan_source(*plan));
 }

@@ -97,8 +97,11 @@ void JobWindow::build() {
   grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
   grdRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdRows->verticalHeader()->hide();
+  grdRows->verticalHeader()->setDefaultSectionSize(grdRows->fontMetrics().height() + 6);
   grdRows->horizontalHeader()->setStretchLastSection(true);
-  grdRows->setMinimumSize(720, 220);
+  grdRows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grdRows->horizontalHeader()->setSectionResizeMode(JobRowsModel::State, QHeaderView::Stretch);
+  grdRows->setMinimumSize(860, 260);
   layout->addWidget(grdRows, 1);
 
   lblNext = label(this, "lblNext", 16);

@@ -38,6 +38,8 @@ void JobWindow::program_next() {
   // A row done before the program stopped may still lack its record line or label.
   if (press.finish_done_rows()) result = press.press();
   busy_ = false;
+  // The last step's status ("Reading Now") is over: the result says how it ended.
+  lblStatus->clear();
   switch (result.outcome) {
     case PressResult::Outcome::Pass: show_result(true, QStringLiteral("PASS")); break;
     case PressResult::Outcome::Fail:

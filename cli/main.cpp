@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <cstring>
+#include <memory>
 
 #include "cli/board_commands.h"
 #include "cli/console.h"
@@ -11,6 +13,7 @@
 #include "cli/job_command.h"
 #include "cli/series_command.h"
 #include "files/qt/local_path.h"
+#include "job/labels/painting_app.h"
 #include "production/qt/user_files.h"
 #include "version.h"
 
@@ -45,10 +48,20 @@ QStringList arguments([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) 
 #endif
   return args;
 }
+
+// The commands that paint labels or PDFs (and so need fonts): `job run` (its labels), `job
+// labels`, `job export`. Every other command starts without Qt Gui.
+bool paints(int argc, char* argv[]) {
+  if (argc < 3 || std::strcmp(argv[1], "job") != 0) return false;
+  for (const char* command : {"run", "labels", "export"})
+    if (std::strcmp(argv[2], command) == 0) return true;
+  return false;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  const std::unique_ptr<QCoreApplication> app =
+      paints(argc, argv) ? ktx37::painting_application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("ktx37ctl");
   QCoreApplication::setApplicationVersion(KTX37_VERSION);
 

@@ -1,14 +1,13 @@
 #include "job/labels/delivery_pdf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "job/labels/label_font.h"
@@ -18,46 +17,49 @@ namespace ktx37 {
 namespace {
 
 constexpr int kResolution = 600;
-constexpr double kMarginMm = 15;
-constexpr double kFooterMm = 8;
 constexpr double kMmPerInch = 25.4;
+constexpr double kMarginMm = 15;
+constexpr double kCellPadMm = 1;
+constexpr double kTextPoints = 8;
+constexpr int kCellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString totals_line(const DeliveryList& list) {
-  return QString("Done: %1    Failed: %2    To do: %3").arg(list.done).arg(list.failed).arg(list.to_do);
-}
-
-// The document: title, totals, and the table with its header row repeated on each page.
-void fill(QTextDocument& document, const DeliveryList& list) {
-  QTextCursor cursor(&document);
-  QTextCharFormat title;
-  title.setFontWeight(QFont::Bold);
-  title.setFontPointSize(document.defaultFont().pointSizeF() * 1.6);
-  cursor.insertText("Delivery list: " + text(list.job), title);
-  cursor.insertBlock();
-  cursor.insertText(totals_line(list), QTextCharFormat());
-  cursor.insertBlock();
-  if (list.columns.empty()) return;
-
-  QTextTableFormat format;
-  format.setHeaderRowCount(1);
-  format.setCellPadding(2);
-  format.setCellSpacing(0);
-  format.setBorder(0.5);
-  format.setBorderCollapse(true);
-  format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  const int columns = static_cast<int>(list.columns.size());
-  QTextTable* table = cursor.insertTable(static_cast<int>(list.lines.size()) + 1, columns, format);
-  QTextCharFormat header;
-  header.setFontWeight(QFont::Bold);
-  for (int c = 0; c < columns; ++c) table->cellAt(0, c).firstCursorPosition().insertText(text(list.columns[c]), header);
-  for (std::size_t r = 0; r < list.lines.size(); ++r) {
-    const auto& line = list.lines[r];
-    for (int c = 0; c < columns && c < static_cast<int>(line.size()); ++c)
-      table->cellAt(static_cast<int>(r) + 1, c).firstCursorPosition().insertText(text(line[c]));
+// Each column as wide as its widest text where the page allows.
+std::vector<double> column_widths(const QFontMetricsF& header, const QFontMetricsF& body, const DeliveryList& list,
+                                  double available, double pad) {
+  const std::size_t count = list.columns.size();
+  std::vector<double> natural(count);
+  for (std::size_t c = 0; c < count; ++c) {
+    natural[c] = header.horizontalAdvance(text(list.columns[c]));
+    for (const auto& line : list.lines)
+      if (c < line.size()) natural[c] = std::max(natural[c], body.horizontalAdvance(text(line[c])));
+    natural[c] += 2 * pad + 1;
   }
+  double total = 0;
+  for (double width : natural) total += width;
+  if (total <= available) return natural;
+  // Too wide: the widest columns are cut to one width, as large as the page allows, and wrap.
+  std::vector<double> sorted = natural;
+  std::sort(sorted.begin(), sorted.end());
+  double below = 0;  // the widths of the columns that stay whole
+  double cap = available / count;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double candidate = (available - below) / (count - i);
+    if (sorted[i] > candidate) {
+      cap = candidate;
+      break;
+    }
+    below += sorted[i];
+  }
+  std::vector<double> widths(count);
+  for (std::size_t c = 0; c < count; ++c) widths[c] = std::min(natural[c], cap);
+  return widths;
 }
+
+struct TablePage {
+  std::size_t first = 0, end = 0;  // the lines on the page
+};
 
 }  // namespace
 
@@ -71,36 +73,83 @@ QByteArray delivery_pdf(const DeliveryList& list) {
   writer.setTitle("Delivery list: " + text(list.job));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 
-  const double dots_per_mm = kResolution / kMmPerInch;
+  const double mm = kResolution / kMmPerInch;
   const QRectF page = writer.pageLayout().fullRectPixels(kResolution);
-  const double margin = kMarginMm * dots_per_mm;
-  const QRectF body = page.adjusted(margin, margin, -margin, -margin - kFooterMm * dots_per_mm);
+  const double pad = kCellPadMm * mm;
 
-  QTextDocument document;
-  document.documentLayout()->setPaintDevice(&writer);
-  QFont font = paper_font();
-  font.setPointSizeF(9);
-  document.setDefaultFont(font);
-  document.setDocumentMargin(0);
-  document.setPageSize(body.size());
-  fill(document, list);
+  QFont body_font = paper_font();
+  body_font.setPointSizeF(kTextPoints);
+  QFont header_font = body_font;
+  header_font.setBold(true);
+  QFont title_font = header_font;
+  title_font.setPointSizeF(kTextPoints * 1.75);
+  const QFontMetricsF body(body_font, &writer), header(header_font, &writer), title(title_font, &writer);
+
+  const QRectF frame = page.adjusted(kMarginMm * mm, kMarginMm * mm, -kMarginMm * mm, -kMarginMm * mm);
+  const double footer_height = body.height() + 2 * pad;
+  const double table_bottom = frame.bottom() - footer_height;
+  const double heading_height = title.height() + body.height() + 3 * pad;
+
+  const std::vector<double> widths = column_widths(header, body, list, frame.width(), pad);
+  const auto row_height = [&](const QFontMetricsF& metrics, const std::vector<std::string>& cells) {
+    double height = metrics.height();
+    for (std::size_t c = 0; c < widths.size() && c < cells.size(); ++c)
+      height = std::max(
+          height, metrics.boundingRect(QRectF(0, 0, widths[c] - 2 * pad, 1e9), kCellFlags, text(cells[c])).height());
+    return height + 2 * pad;
+  };
+  const double header_height = row_height(header, list.columns);
+
+  // Lines onto pages: the first page starts below the heading; every page repeats the header.
+  std::vector<double> heights;
+  for (const auto& line : list.lines) heights.push_back(row_height(body, line));
+  std::vector<TablePage> pages(1);
+  double y = frame.top() + heading_height + header_height;
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    if (y + heights[i] > table_bottom && pages.back().end > pages.back().first) {
+      pages.push_back({i, i});
+      y = frame.top() + header_height;
+    }
+    pages.back().end = i + 1;
+    y += heights[i];
+  }
 
   QPainter painter(&writer);
-  const int pages = document.pageCount();
-  for (int page_index = 0; page_index < pages; ++page_index) {
-    if (page_index > 0) writer.newPage();
-    painter.save();
-    painter.translate(body.left(), body.top() - page_index * body.height());
-    document.drawContents(&painter, QRectF(0, page_index * body.height(), body.width(), body.height()));
-    painter.restore();
-    QFont footer = font;
-    painter.setFont(footer);
-    painter.setPen(Qt::black);
-    const QRectF footer_box(body.left(), page.bottom() - margin - kFooterMm * dots_per_mm / 2, body.width(),
-                            kFooterMm * dots_per_mm / 2);
-    painter.drawText(footer_box, Qt::AlignLeft | Qt::AlignVCenter, text(list.job));
-    painter.drawText(footer_box, Qt::AlignRight | Qt::AlignVCenter,
-                     QString("Page %1 of %2").arg(page_index + 1).arg(pages));
+  painter.setPen(QPen(Qt::black, 0.15 * mm));
+  const auto paint_row = [&](double top, double height, const QFont& font, const std::vector<std::string>& cells) {
+    painter.setFont(font);
+    double x = frame.left();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const QRectF cell(x, top, widths[c], height);
+      painter.drawRect(cell);
+      if (c < cells.size()) painter.drawText(cell.adjusted(pad, pad, -pad, -pad), kCellFlags, text(cells[c]));
+      x += widths[c];
+    }
+  };
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0) writer.newPage();
+    double top = frame.top();
+    if (p == 0) {
+      painter.setFont(title_font);
+      painter.drawText(QRectF(frame.left(), top, frame.width(), title.height()), Qt::AlignLeft,
+                       "Delivery list: " + text(list.job));
+      painter.setFont(body_font);
+      painter.drawText(QRectF(frame.left(), top + title.height() + pad, frame.width(), body.height()), Qt::AlignLeft,
+                       QString("Done: %1    Failed: %2    To do: %3").arg(list.done).arg(list.failed).arg(list.to_do));
+      top += heading_height;
+    }
+    if (!list.columns.empty()) {
+      paint_row(top, header_height, header_font, list.columns);
+      top += header_height;
+      for (std::size_t i = pages[p].first; i < pages[p].end; ++i) {
+        paint_row(top, heights[i], body_font, list.lines[i]);
+        top += heights[i];
+      }
+    }
+    painter.setFont(body_font);
+    const QRectF footer(frame.left(), frame.bottom() - body.height(), frame.width(), body.height());
+    painter.drawText(footer, Qt::AlignLeft, text(list.job));
+    painter.drawText(footer, Qt::AlignRight, QString("Page %1 of %2").arg(p + 1).arg(pages.size()));
   }
   painter.end();
   return bytes;

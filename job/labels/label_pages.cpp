@@ -13,10 +13,10 @@ QPageLayout label_page_layout(const LabelSize& size) {
   // A page size is named upright; a label wider than tall is that page turned (landscape), as a
   // roll printer feeds it.
   const bool wide = page.width() > page.height();
-  return QPageLayout(
-      QPageSize(wide ? page.transposed() : page, QPageSize::Millimeter, QString::fromStdString(size.name),
-                QPageSize::ExactMatch),
-      wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  return QPageLayout(QPageSize(wide ? page.transposed() : page, QPageSize::Millimeter,
+                               QString::fromStdString(size.name), QPageSize::ExactMatch),
+                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Millimeter);
 }
 
 QRectF label_place_mm(const LabelSize& size, int index) {

@@ -16,9 +16,9 @@ constexpr double kMmPerInch = 25.4;
 
 struct Line {
   QString text;
-  double weight;      // share of the text column's height
+  double weight;  // share of the text column's height
   bool bold;
-  bool may_elide;     // free text (a name, an order's name) is shortened rather than made tiny
+  bool may_elide;  // free text (a name, an order's name) is shortened rather than made tiny
 };
 
 std::vector<Line> label_lines(const LabelData& label) {
@@ -62,10 +62,11 @@ void paint_text(QPainter& painter, const QRectF& column, const LabelData& label)
   std::vector<double> sizes;
   for (const Line& line : lines)
     sizes.push_back(fitted_size(base, line, column.width(), column.height() * line.weight / total_weight, device));
-  // The detail lines share one size, the smallest that fits all of them.
+  // The detail lines share one size, the smallest that fits all of them whole; a long order's
+  // name is shortened to it rather than making them all small.
   double detail = sizes.front();
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].weight == 1) detail = std::min(detail, sizes[i]);
+    if (lines[i].weight == 1 && !lines[i].may_elide) detail = std::min(detail, sizes[i]);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].weight == 1) sizes[i] = detail;
 
@@ -105,9 +106,9 @@ void paint_label(QPainter& painter, const QRectF& area, const LabelData& label) 
   // The QR code at the left, as tall as the label with its quiet zone, its dark modules at least
   // the padding inside the edge and no wider than half the label.
   const double span = qr.modules + 2 * kQrQuietZone;
-  const double module = std::min({std::min(area.height(), area.width() / 2) / span,
-                                  (area.height() - 2 * pad) / qr.modules,
-                                  (area.width() / 2 - pad) / (qr.modules + kQrQuietZone)});
+  const double module =
+      std::min({std::min(area.height(), area.width() / 2) / span, (area.height() - 2 * pad) / qr.modules,
+                (area.width() / 2 - pad) / (qr.modules + kQrQuietZone)});
   const double quiet = std::max(pad, kQrQuietZone * module);
   const QPointF qr_origin(area.left() + quiet, area.center().y() - qr.modules * module / 2);
   painter.save();

@@ -13,8 +13,8 @@ QtLabelPrinter::QtLabelPrinter(std::function<void(QPrinter&)> choose) : choose_(
 std::string QtLabelPrinter::print(const std::vector<LabelData>& labels, const LabelSize& size) {
   QPrinter printer(QPrinter::HighResolution);
   choose_(printer);
-  const std::string name = printer.printerName().isEmpty() ? printer.outputFileName().toStdString()
-                                                           : printer.printerName().toStdString();
+  const std::string name =
+      printer.printerName().isEmpty() ? printer.outputFileName().toStdString() : printer.printerName().toStdString();
   printer.setFullPage(true);
   QPageLayout layout = label_page_layout(size);
   layout.setMode(QPageLayout::FullPageMode);

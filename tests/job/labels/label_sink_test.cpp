@@ -14,8 +14,13 @@ namespace ktx37::test {
 namespace {
 
 LabelData pager(int row) {
-  return {"", {QString("%1").arg(1000 + 8 * row, 7, 10, QChar('0')).toStdString()}, "153.00000 MHz", "1200 baud",
-          "order", row, "2026-12-13"};
+  return {"",
+          {QString("%1").arg(1000 + 8 * row, 7, 10, QChar('0')).toStdString()},
+          "153.00000 MHz",
+          "1200 baud",
+          "order",
+          row,
+          "2026-12-13"};
 }
 
 // Records each print job's rows; fails while `refuse` is set.
@@ -66,8 +71,9 @@ TEST(PrinterLabelSink, RollPrintsEachLabelAsItComesSheetWhenFull) {
   } cases[] = {
       {"62x29", 2, {{1}, {2}}, {{1}, {2}}},
       {"a4-3x8", 2, {}, {{1, 2}}},
-      {"a4-3x8", 25, {{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
+      {"a4-3x8",
+       25,
+       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, {25}}},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // Labels as PDFs, read back as a person would: page size, text, and the QR code.
 #include <gtest/gtest.h>
 
+#include "job/labels/label_pages.h"
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_sizes.h"
 #include "paper_tools.h"
@@ -9,8 +10,9 @@ namespace ktx37::test {
 
 namespace {
 
-LabelData pager(std::vector<std::string> capcodes, std::string name = "Ward 7 Night Nurse", int row = 3) {
-  return {name, std::move(capcodes), "153.00000 MHz", "1200 baud", "St Mary 2026", row, "2026-12-13"};
+LabelData pager(std::vector<std::string> capcodes, std::string name = "Ward 7 Night Nurse", int row = 3,
+                std::string job = "St Mary 2026") {
+  return {name, std::move(capcodes), "153.00000 MHz", "1200 baud", job, row, "2026-12-13"};
 }
 
 }  // namespace
@@ -45,7 +47,8 @@ TEST_P(LabelPdf, ReadsBackAsDrawn) {
   const LabelSize size = *label_size(GetParam());
   const std::vector<LabelData> labels[] = {
       {pager({"0001000"})},
-      {pager({"2097151", "2000000", "2000001", "0000008"}, "Dr Maximilian Oppenheimer-Fitzgerald, Cardiology")},
+      {pager({"2097151", "2000000", "2000001", "0000008"}, "Dr Maximilian Oppenheimer-Fitzgerald, Cardiology", 3,
+             "Saint Mary's University Hospital Bleep Replacement Programme 2026 Phase Two")},
   };
   for (const auto& one : labels) {
     const LabelData& label = one.front();
@@ -63,7 +66,8 @@ TEST_P(LabelPdf, ReadsBackAsDrawn) {
 
     const QString text = pdf_text(pdf);
     for (const std::string& capcode : label.capcodes) EXPECT_TRUE(text.contains(QString::fromStdString(capcode)));
-    for (const char* part : {"153.00000 MHz", "1200 baud", "Row 3", "2026-12-13"}) EXPECT_TRUE(text.contains(part)) << part;
+    for (const char* part : {"153.00000 MHz", "1200 baud", "Row 3", "2026-12-13"})
+      EXPECT_TRUE(text.contains(part)) << part;
     EXPECT_TRUE(text.contains(QString::fromStdString(label.name).left(8))) << text.toStdString();
 
     // Nothing runs off the label (the first label of a sheet sits at its top left).
@@ -71,8 +75,8 @@ TEST_P(LabelPdf, ReadsBackAsDrawn) {
     const double top = size.columns ? (size.sheet_height_mm - size.rows * size.height_mm) / 2 : 0;
     const QRectF face(left, top, size.width_mm, size.height_mm);
     for (const PdfWord& word : pdf_words(pdf))
-      EXPECT_TRUE(face.contains(word.box)) << word.text.toStdString() << " at " << word.box.x() << ","
-                                           << word.box.y() << " " << word.box.width() << "x" << word.box.height();
+      EXPECT_TRUE(face.contains(word.box)) << word.text.toStdString() << " at " << word.box.x() << "," << word.box.y()
+                                           << " " << word.box.width() << "x" << word.box.height();
 
     EXPECT_EQ(pdf_qr_codes(pdf), QStringList{QString::fromStdString(label.qr_text())});
   }
@@ -88,16 +92,20 @@ INSTANTIATE_TEST_SUITE_P(EverySize, LabelPdf, testing::ValuesIn(label_size_names
 
 TEST(LabelSheet, TwentyFourOnAPageTheNextOnTheSecond) {
   std::vector<LabelData> labels;
-  for (int i = 0; i < 25; ++i) labels.push_back(pager({QString("%1").arg(1000 + 8 * i, 7, 10, QChar('0')).toStdString()}, "", i + 1));
+  for (int i = 0; i < 25; ++i)
+    labels.push_back(pager({QString("%1").arg(1000 + 8 * i, 7, 10, QChar('0')).toStdString()}, "", i + 1));
   TestFolder folder;
   const auto pdf = folder / "sheet.pdf";
   ASSERT_EQ(write_labels_pdf(pdf, labels, *label_size("a4-3x8")), "");
 
   ASSERT_EQ(pdf_pages(pdf), 2);
-  QStringList first_page;
-  for (int i = 0; i < 24; ++i) first_page << QString::fromStdString(labels[i].capcodes.front());
-  first_page.sort();
-  EXPECT_EQ(pdf_qr_codes(pdf, 1), first_page);
+  // Each place of the sheet, row by row, holds its label (a reader is shown one label at a time,
+  // as a hand scanner is).
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pdf_qr_codes(pdf, 1, label_place_mm(*label_size("a4-3x8"), i)),
+              QStringList{QString::fromStdString(labels[i].capcodes.front())});
+  }
   EXPECT_EQ(pdf_qr_codes(pdf, 2), QStringList{"0001192"});
   EXPECT_TRUE(pdf_text(pdf, 2).contains("Row 25"));
   EXPECT_FALSE(pdf_text(pdf, 1).contains("Row 25"));

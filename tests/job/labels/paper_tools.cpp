@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-
 namespace ktx37::test {
 
 namespace fs = std::filesystem;
@@ -35,7 +34,8 @@ TestFolder::TestFolder() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  path_ = fs::temp_directory_path() / ("ktx37_labels_" + std::to_string(QCoreApplication::applicationPid()) + "_" + name);
+  path_ =
+      fs::temp_directory_path() / ("ktx37_labels_" + std::to_string(QCoreApplication::applicationPid()) + "_" + name);
   fs::remove_all(path_);
   fs::create_directories(path_);
 }
@@ -49,8 +49,8 @@ int pdf_pages(const fs::path& pdf) {
 }
 
 QSizeF pdf_page_mm(const fs::path& pdf, int page) {
-  const QString info = QString::fromUtf8(
-      run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), native(pdf)}));
+  const QString info =
+      QString::fromUtf8(run("pdfinfo", {"-f", QString::number(page), "-l", QString::number(page), native(pdf)}));
   const auto match = QRegularExpression(R"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
   if (!match.hasMatch()) return {};
   return {match.captured(1).toDouble() * kMmPerPoint, match.captured(2).toDouble() * kMmPerPoint};
@@ -68,17 +68,25 @@ std::vector<PdfWord> pdf_words(const fs::path& pdf) {
   QXmlStreamReader xml(run("pdftotext", {"-bbox", "-f", "1", "-l", "1", native(pdf), "-"}));
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word")) continue;
-    const auto at = [&](const char* key) { return xml.attributes().value(QLatin1String(key)).toDouble() * kMmPerPoint; };
+    const auto at = [&](const char* key) {
+      return xml.attributes().value(QLatin1String(key)).toDouble() * kMmPerPoint;
+    };
     const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
     words.push_back({xml.readElementText(), box});
   }
   return words;
 }
 
-QStringList pdf_qr_codes(const fs::path& pdf, int page) {
+QStringList pdf_qr_codes(const fs::path& pdf, int page, const QRectF& area) {
+  constexpr double kDotsPerMm = 300 / 25.4;
   const fs::path image = pdf.parent_path() / "page";
-  run("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page),
-                   native(pdf), native(image)});
+  QStringList arguments{"-r", "300", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page)};
+  if (!area.isEmpty()) {
+    const QRect dots = QRectF(area.topLeft() * kDotsPerMm, area.size() * kDotsPerMm).toAlignedRect();
+    arguments << "-x" << QString::number(dots.x()) << "-y" << QString::number(dots.y()) << "-W"
+              << QString::number(dots.width()) << "-H" << QString::number(dots.height());
+  }
+  run("pdftoppm", arguments << native(pdf) << native(image));
   // zbarimg: one "QR-Code:TEXT" line per code found; status 4 when it finds none.
   const QString out = QString::fromUtf8(run("zbarimg", {"-q", "--nodbus", native(image) + ".png"}));
   QStringList codes;

@@ -35,7 +35,8 @@ struct PdfWord {
   QRectF box;
 };
 std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
-// The contents of every QR code zbar reads on page `page`, rendered at 300 dpi.
-QStringList pdf_qr_codes(const std::filesystem::path& pdf, int page = 1);
+// The contents of every QR code zbar reads on page `page` (only in `area`, in millimetres, when
+// given), rendered at 300 dpi.
+QStringList pdf_qr_codes(const std::filesystem::path& pdf, int page = 1, const QRectF& area = {});
 
 }  // namespace ktx37::test

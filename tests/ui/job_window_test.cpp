@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -43,11 +44,15 @@ struct BoardSide {
       auto port = std::make_unique<FakePort>(*clock);
       if (present) port->attach(1, board_line(board));
       auto pump = std::make_unique<FakePump>(*clock, *port);
+      pump->on_events = [this] {
+        if (on_events) on_events();
+      };
       return LinkKit{std::move(port), std::move(clock), std::move(pump)};
     };
   }
   std::shared_ptr<SimBoard> board;
   bool present = true;
+  std::function<void()> on_events;  // while a press waits on the board
 };
 
 class FakeWritten : public WrittenCapcodes {
@@ -332,6 +337,32 @@ class JobWindowTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Return);
     QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
     QVERIFY(rig.board.board->eeprom() == blank_table());
+  }
+
+  void whileAPressRunsTheWindowStaysAndItsOtherCommandsAreOff() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    int waits = 0;
+    bool closed = false, commands_on = false;
+    rig.board.on_events = [&] {
+      ++waits;
+      closed = closed || window->close();
+      QTest::keyClick(window.get(), Qt::Key_Escape);
+      closed = closed || !window->isVisible();
+      for (const char* name : {"cmdNewList", "cmdNewPlan", "cmdOpenJob", "cmdClose"})
+        commands_on = commands_on || child<QPushButton>(*window, name)->isEnabled();
+      commands_on = commands_on || child<QCheckBox>(*window, "chkLabels")->isEnabled();
+    };
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    rig.board.on_events = nullptr;
+    QVERIFY(waits > 0);
+    QVERIFY(!closed);
+    QVERIFY(!commands_on);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    QVERIFY(child<QPushButton>(*window, "cmdClose")->isEnabled());
   }
 
   void escapeClosesTheIdleWindow() {

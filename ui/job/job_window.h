@@ -100,6 +100,8 @@ class JobWindow : public QDialog, private RunView {
   void show_next();
   void show_totals();
   void show_result(bool pass, const QString& text);
+  // The window's other commands, off while a press runs.
+  void enable_commands(bool enabled);
 
   // RunView
   void set_status(const std::string& text) override;

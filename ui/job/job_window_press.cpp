@@ -1,6 +1,8 @@
 // The job window's press: the board found anew, the next row programmed (or a row left under
 // way settled), and the result shown large.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +20,8 @@ constexpr const char* kProgram = "ktx37prog";  // the program named in the recor
 void JobWindow::program_next() {
   if (busy_ || read_only() || !job_ || !next_row_to_press(*job_)) return;
   busy_ = true;
+  // Nothing that the press relies on (the job, the label sink) changes while it runs.
+  enable_commands(false);
   show_next();
   lblResult->clear();
   progress_value_ = 0;
@@ -38,6 +42,7 @@ void JobWindow::program_next() {
   // A row done before the program stopped may still lack its record line or label.
   if (press.finish_done_rows()) result = press.press();
   busy_ = false;
+  enable_commands(true);
   // The last step's status ("Reading Now") is over: the result says how it ended.
   lblStatus->clear();
   switch (result.outcome) {
@@ -51,6 +56,12 @@ void JobWindow::program_next() {
   model_->show_job(job());
   show_next();
   show_totals();
+}
+
+void JobWindow::enable_commands(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdNewList, cmdNewPlan, cmdOpenJob, chkLabels, cboLabelSize,
+                                                    cboLabelTarget, cmdClose})
+    w->setEnabled(enabled);
 }
 
 }  // namespace ktx37

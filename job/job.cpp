@@ -19,4 +19,26 @@ Table row_image(const Job& job, std::size_t index) {
   return image;
 }
 
+JobTotals job_totals(const Job& job) {
+  JobTotals totals;
+  for (const JobRow& row : job.rows) {
+    if (row.state == RowState::Done)
+      ++totals.done;
+    else if (row.state == RowState::ToDo && !row.reason.empty())
+      ++totals.failed;
+    else
+      ++totals.to_do;
+  }
+  return totals;
+}
+
+std::optional<std::size_t> next_row_to_press(const Job& job) {
+  std::optional<std::size_t> first_to_do;
+  for (std::size_t i = 0; i < job.rows.size(); ++i) {
+    if (job.rows[i].state == RowState::UnderWay) return i;
+    if (job.rows[i].state == RowState::ToDo && !first_to_do) first_to_do = i;
+  }
+  return first_to_do;
+}
+
 }  // namespace ktx37

@@ -56,6 +56,19 @@ struct Job {
   std::vector<JobRow> rows;                // row N of the order is rows[N - 1]
 };
 
+// The order's totals as the operator counts them: done; failed (to do after a failed attempt);
+// to do (never tried, or under way).
+struct JobTotals {
+  int done = 0;
+  int failed = 0;
+  int to_do = 0;
+};
+JobTotals job_totals(const Job& job);
+
+// The row that the next press programs: a row under way first (it is settled), else the first
+// row to do; nullopt when every row is done.
+std::optional<std::size_t> next_row_to_press(const Job& job);
+
 // The image that row `index` (0-based) gets: the template with the row's capcodes set and
 // enabled.
 Table row_image(const Job& job, std::size_t index);

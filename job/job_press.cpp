@@ -46,14 +46,7 @@ bool capcode_enabled(const Table& table, int slot) {
 
 }  // namespace
 
-std::optional<std::size_t> JobPress::next_row() const {
-  std::optional<std::size_t> first_to_do;
-  for (std::size_t i = 0; i < job_.rows.size(); ++i) {
-    if (job_.rows[i].state == RowState::UnderWay) return i;
-    if (job_.rows[i].state == RowState::ToDo && !first_to_do) first_to_do = i;
-  }
-  return first_to_do;
-}
+std::optional<std::size_t> JobPress::next_row() const { return next_row_to_press(job_); }
 
 void JobPress::step(std::string_view name) {
   if (context_.at) context_.at(name);

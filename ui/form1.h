@@ -49,6 +49,8 @@ class Form1 : public QMainWindow, public PagerHost {
   // Either may stay unset: start-up then skips the probe, the commands stop after their checks.
   void set_board_probe(std::function<void()> probe) { board_probe_ = std::move(probe); }
   void set_pager_runner(std::function<void(PagerMode)> runner) { pager_runner_ = std::move(runner); }
+  // The job window that Pager > "Program A List..." opens; unset, the item does nothing.
+  void set_list_runner(std::function<void()> runner) { list_runner_ = std::move(runner); }
 
   // Form1's Load: the start-up sequence. app_dir is the program's folder; default.tbl lives
   // there, or in the per-user data folder of an installed program.
@@ -63,6 +65,7 @@ class Form1 : public QMainWindow, public PagerHost {
   void pager_command(PagerMode mode);  // Pager > Read (F3), Write (F4), Verify (F9)
   void show_about();                   // Help > About
   void show_programming_record();      // Pager > Programming Record...
+  void program_list();                 // Pager > Program A List...
 
   // Pager > "Keep A Copy Before Write" is ticked: every write first keeps a copy of the pager.
   bool keep_copy_before_write() const;
@@ -164,6 +167,7 @@ class Form1 : public QMainWindow, public PagerHost {
   std::vector<QAction*> menu_actions_;
   std::function<void()> board_probe_;
   std::function<void(PagerMode)> pager_runner_;
+  std::function<void()> list_runner_;
   QAction* keep_copy_ = nullptr;
   std::function<void(const QString&)> folder_opener_;
 };

@@ -1,5 +1,5 @@
 // The Pager menu's production items: "Keep A Copy Before Write", remembered between runs, and
-// "Programming Record...".
+// "Programming Record...", and "Program A List...", which opens the job window.
 
 #include <QAction>
 #include <QMenu>
@@ -35,6 +35,10 @@ void Form1::build_production_items(QMenu* pager) {
   QAction* record = pager->addAction(QStringLiteral("Programming Record..."));
   record->setObjectName(QStringLiteral("mnuRecord"));
   connect(record, &QAction::triggered, this, [this] { show_programming_record(); });
+
+  QAction* list = pager->addAction(QStringLiteral("Program A List..."));
+  list->setObjectName(QStringLiteral("mnuProgramList"));
+  connect(list, &QAction::triggered, this, [this] { program_list(); });
 }
 
 bool Form1::keep_copy_before_write() const { return keep_copy_ && keep_copy_->isChecked(); }
@@ -43,6 +47,13 @@ void Form1::show_programming_record() {
   picTabBack_->setFocus();
   RecordDialog dialog(record_file_name(), folder_opener_ ? folder_opener_ : open_folder_in_file_manager, this);
   dialog.exec();
+}
+
+void Form1::program_list() {
+  picTabBack_->setFocus();
+  // A frequency the operator has just typed and the window refused is not the order's.
+  if (frequency_vetoes_command()) return;
+  if (list_runner_) list_runner_();
 }
 
 }  // namespace ktx37

@@ -7,6 +7,7 @@
 #include "production/qt/user_files.h"
 #include "ui/form1.h"
 #include "ui/form2/pager_command.h"
+#include "ui/job/program_list.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_messenger.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     ktx37::run_pager_command(&form, mode, form, messenger, record, form.keep_copy_before_write(),
                              ktx37::serial_link_factory(), trace.get());
   });
+  form.set_list_runner([&] { ktx37::run_job_window(&form, form.working_table(), messenger, record); });
   form.load(QCoreApplication::applicationDirPath());
   // Centred when restored, maximised at start.
   if (const QScreen* screen = form.screen()) {

@@ -5,10 +5,8 @@
 namespace ktx37 {
 
 namespace {
-constexpr const char* kFilter = "Table files (*.tbl)";
-
-QString run(QWidget* parent, const QString& start_dir, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, QString(), start_dir, QString::fromLatin1(kFilter));
+QString run(QWidget* parent, const QString& start_dir, const QString& filter, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, QString(), start_dir, filter);
   dialog.setAcceptMode(mode);
   // The commands test for existence and ask before overwriting themselves.
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -19,11 +17,11 @@ QString run(QWidget* parent, const QString& start_dir, QFileDialog::AcceptMode m
 }  // namespace
 
 QString QtFileChooser::choose_open(const QString& start_dir) {
-  return run(parent_, start_dir, QFileDialog::AcceptOpen);
+  return run(parent_, start_dir, filter_, QFileDialog::AcceptOpen);
 }
 
 QString QtFileChooser::choose_save(const QString& start_dir) {
-  return run(parent_, start_dir, QFileDialog::AcceptSave);
+  return run(parent_, start_dir, filter_, QFileDialog::AcceptSave);
 }
 
 }  // namespace ktx37

@@ -7,10 +7,13 @@
 
 namespace ktx37 {
 
-// QFileDialog windows with the filter "Table files (*.tbl)".
+inline constexpr const char* kTableFilter = "Table files (*.tbl)";
+
+// QFileDialog windows with one filter, by default the table files'.
 class QtFileChooser : public FileChooser {
  public:
-  explicit QtFileChooser(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit QtFileChooser(QWidget* parent = nullptr, QString filter = QString::fromLatin1(kTableFilter))
+      : parent_(parent), filter_(std::move(filter)) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
 
   QString choose_open(const QString& start_dir) override;
@@ -18,6 +21,7 @@ class QtFileChooser : public FileChooser {
 
  private:
   QPointer<QWidget> parent_;
+  QString filter_;
 };
 
 }  // namespace ktx37

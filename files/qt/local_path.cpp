@@ -85,4 +85,12 @@ std::filesystem::path local_path(const QString& name) {
 #endif
 }
 
+QString local_path_text(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.wstring());
+#else
+  return local_text(std::string_view(path.native()));
+#endif
+}
+
 }  // namespace ktx37

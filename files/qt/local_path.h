@@ -13,6 +13,9 @@ namespace ktx37 {
 // The bytes of a file name as a Qt string.
 QString local_text(std::string_view bytes);
 
+// A path of the file system as a Qt string, with the same escapes.
+QString local_path_text(const std::filesystem::path& path);
+
 // A file name that the operator gave as a Qt string, as the file system spells it.
 std::filesystem::path local_path(const QString& name);
 

@@ -6,10 +6,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
+#include "ui/form2/run_bar.h"
 #include "ui/twips.h"
 
 namespace ktx37 {
@@ -17,7 +16,6 @@ namespace ktx37 {
 namespace {
 
 const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kCyan(0x00, 0xFF, 0xFF);
 const QColor kDarkTeal(0x00, 0x80, 0x80);
 constexpr const char* kFontName = "Courier New";
@@ -28,12 +26,6 @@ QFont courier(int points, bool bold) {
   return font;
 }
 
-void colour(QWidget* widget, QPalette::ColorRole role, const QColor& c) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, c);
-  widget->setPalette(palette);
-}
-
 QLabel* capcode_label(QWidget* parent, const char* name, const char* caption, QRect place) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
   label->setObjectName(name);
@@ -42,8 +34,8 @@ QLabel* capcode_label(QWidget* parent, const char* name, const char* caption, QR
   label->setFrameShape(QFrame::Box);
   label->setFrameShadow(QFrame::Plain);
   label->setAutoFillBackground(true);
-  colour(label, QPalette::WindowText, kCyan);
-  colour(label, QPalette::Window, kDarkTeal);
+  set_colour(label, QPalette::WindowText, kCyan);
+  set_colour(label, QPalette::Window, kDarkTeal);
   label->hide();
   return label;
 }
@@ -76,7 +68,7 @@ void Form2::build() {
   setFixedSize(to_pixels({0, 0, 5205, 3975}).size());
   setFont(courier(9, false));
   setAutoFillBackground(true);
-  colour(this, QPalette::Window, kGrey);
+  set_colour(this, QPalette::Window, kGrey);
 
   PB1 = new QProgressBar(this);
   PB1->setObjectName("PB1");
@@ -84,18 +76,13 @@ void Form2::build() {
   PB1->setRange(0, 256);
   PB1->setValue(0);
   PB1->setTextVisible(false);
-  // Native progress bars (Windows) ignore the palette: the bar draws in the colour of the run
-  // on every system.
-  auto* bar_style = QStyleFactory::create(QStringLiteral("Fusion"));
-  bar_style->setParent(PB1);
-  PB1->setStyle(bar_style);
-  colour(PB1, QPalette::Highlight, kPurple);
+  use_run_bar_style(PB1);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(to_pixels({588, 1128, 4068, 408}));
   Label1->setFont(courier(18, true));
-  colour(Label1, QPalette::WindowText, Qt::white);
+  set_colour(Label1, QPalette::WindowText, Qt::white);
 
   lblAuto1 = capcode_label(this, "lblAuto1", kFirstCapcodeCaption, to_pixels({588, 252, 4080, 312}));
   lblAuto2 = capcode_label(this, "lblAuto2", kSecondCapcodeCaption, to_pixels({588, 696, 4080, 312}));
@@ -176,10 +163,7 @@ void Form2::set_progress_value(int value) {
   PB1->setValue(std::min(value, PB1->maximum()));
 }
 
-void Form2::set_progress_colour(ProgressColour c) {
-  colour(PB1, QPalette::Highlight,
-         c == ProgressColour::Read ? kPurple : QApplication::palette().color(QPalette::Highlight));
-}
+void Form2::set_progress_colour(ProgressColour c) { show_run_colour(PB1, c); }
 
 void Form2::show_capcode_labels(bool first, bool second) {
   lblAuto1->setVisible(first);

@@ -1,0 +1,383 @@
+// The job window of Pager > "Program A List...": new jobs from a plan over the main window's
+// table or from a list, the press of the next pager against a simulated board, the result and
+// totals, resuming where a job stopped, and a job that another program holds.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "files/qt/local_path.h"
+#include "files/qt/system_folders.h"
+#include "form_fixture.h"
+#include "job/job_file.h"
+#include "pager/capcode.h"
+#include "production/written_capcodes.h"
+#include "tests/link/fake_link.h"
+#include "ui/job/job_rows_model.h"
+#include "ui/job/job_window.h"
+#include "ui/job/plan_dialog.h"
+
+namespace ktx37::test {
+
+namespace {
+
+// A simulated board on port 1 of a fresh fake link for every press.
+struct BoardSide {
+  BoardSide() : board(std::make_shared<SimBoard>(blank_table())) {}
+  LinkFactory factory() {
+    return [this] {
+      auto clock = std::make_unique<FakeClock>();
+      auto port = std::make_unique<FakePort>(*clock);
+      if (present) port->attach(1, board_line(board));
+      auto pump = std::make_unique<FakePump>(*clock, *port);
+      pump->on_events = [this] {
+        if (on_events) on_events();
+      };
+      return LinkKit{std::move(port), std::move(clock), std::move(pump)};
+    };
+  }
+  std::shared_ptr<SimBoard> board;
+  bool present = true;
+  std::function<void()> on_events;  // while a press waits on the board
+};
+
+class FakeWritten : public WrittenCapcodes {
+ public:
+  std::optional<std::string> written_on(std::uint32_t capcode) const override {
+    const auto it = dates.find(capcode);
+    return it == dates.end() ? std::nullopt : std::optional<std::string>(it->second);
+  }
+  std::map<std::uint32_t, std::string> dates;
+};
+
+// A job window over a temporary folder, its dialogs answered by script.
+struct WindowRig {
+  WindowRig() { record = std::make_unique<ProgrammingRecord>(local_path(dir.filePath("record.csv")), messenger); }
+  std::unique_ptr<JobWindow> open(const Table& tmpl = blank_table()) {
+    JobWindowParts parts;
+    parts.messenger = &messenger;
+    parts.lists = &lists;
+    parts.jobs = &jobs;
+    parts.make_link = board.factory();
+    parts.written = record_lookup ? nullptr : &written;
+    parts.record = record.get();
+    parts.me = {"operator", "bench1", "2026-12-13T09:00:00+01:00"};
+    auto window = std::make_unique<JobWindow>(nullptr, std::move(parts), tmpl);
+    window->show();
+    return window;
+  }
+  QString path(const QString& name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  ScriptedMessenger messenger;
+  ScriptedChooser lists;
+  ScriptedChooser jobs;
+  BoardSide board;
+  FakeWritten written;
+  bool record_lookup = false;  // the window reads the record instead of `written`
+  std::unique_ptr<ProgrammingRecord> record;
+};
+
+// Answers the plan dialog once it is up.
+void when_plan_dialog_up(int first, const QString& step, int count) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = dynamic_cast<PlanDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    dialog->findChild<QSpinBox*>("spnFirst")->setValue(first);
+    auto* steps = dialog->findChild<QComboBox*>("cboStep");
+    steps->setCurrentText(step);
+    dialog->findChild<QSpinBox*>("spnCount")->setValue(count);
+    dialog->accept();
+  });
+}
+
+template <class T>
+T* child(QWidget& window, const char* name) {
+  T* found = window.findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("no %s", name);
+  return found;
+}
+
+QString text_of(QWidget& window, const char* name) { return child<QLabel>(window, name)->text(); }
+
+Table template_with_capcode(std::uint32_t capcode) {
+  Table tbl = blank_table();
+  put_capcode(tbl, 0, capcode);
+  return tbl;
+}
+
+void write_text(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+}  // namespace
+
+class JobWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    qputenv(platform::kUserDataVariable, QDir::toNativeSeparators(data_.path()).toLocal8Bit());
+  }
+  void init() { QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")).clear(); }
+
+  void theMenuItemOpensTheJobWindowAfterTheOtherItems() {
+    FormFixture f;
+    f.start();
+    auto* item = f.find<QAction>("mnuProgramList");
+    QVERIFY(item);
+    QCOMPARE(item->text(), QString("Program A List..."));
+    QVERIFY(item->shortcut().isEmpty());
+    const QList<QAction*> items = f.find<QMenu>("mnuPager")->actions();
+    QCOMPARE(items.last(), item);
+    QCOMPARE(items.at(items.size() - 2)->objectName(), QString("mnuRecord"));
+
+    WindowRig rig;
+    bool shown = false;
+    f.form().set_list_runner([&] {
+      auto window = rig.open(f.tbl());
+      shown = window->isVisible() && window->windowTitle() == "Program A List";
+    });
+    item->trigger();
+    QVERIFY(shown);
+  }
+
+  void aPlanJobTakesTheCurrentTableAndStepsTheFirstCapcode() {
+    WindowRig rig;
+    Table tmpl = template_with_capcode(1000);
+    put_capcode(tmpl, 1, 2000000);
+    auto window = rig.open(tmpl);
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(5000, "8", 3);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+
+    const JobRead saved = read_job_file(local_path(rig.path("ward.ktxjob")));
+    QVERIFY2(saved.job, saved.error.c_str());
+    QVERIFY(saved.job->template_table == tmpl);
+    QCOMPARE(saved.job->rows.size(), std::size_t(3));
+    QCOMPARE(*saved.job->rows[2].capcodes[0], 5016u);
+    QCOMPARE(read_capcode(row_image(*saved.job, 2), 1), 2000000u);  // the template's 2nd stays
+    QVERIFY(window->job());
+    QVERIFY(!window->read_only());
+    QCOMPARE(child<QTableView>(*window, "grdRows")->model()->rowCount(), 3);
+    QVERIFY(text_of(*window, "lblNext").contains("0005000"));
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 0   Failed 0   To do 3"));
+  }
+
+  void aListWithProblemsListsEveryOneAndMakesNoJob() {
+    WindowRig rig;
+    auto window = rig.open();
+    write_text(rig.path("order.csv"), "capcode,name\n1000,A\n12a,B\n1000,C\n");
+    rig.lists.open_paths = {rig.path("order.csv")};
+    rig.jobs.save_paths = {rig.path("order")};
+    child<QPushButton>(*window, "cmdNewList")->click();
+
+    auto* problems = child<QListWidget>(*window, "lstProblems");
+    QVERIFY(!problems->isHidden());
+    QStringList lines;
+    for (int i = 0; i < problems->count(); ++i) lines << problems->item(i)->text();
+    QVERIFY2(lines.filter("Line 3").size() == 1, qPrintable(lines.join('|')));
+    QVERIFY2(!lines.filter("Line 4").isEmpty(), qPrintable(lines.join('|')));
+    QVERIFY(!QFile::exists(rig.path("order.ktxjob")));
+    QCOMPARE(rig.jobs.shown, 0);  // not even asked where to save
+    QVERIFY(!window->job());
+  }
+
+  // A reused capcode and an idle-codeword capcode each need the operator's Yes.
+  void problemsThatNeedConfirmationAreAsked_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("reused, yes") << QByteArray("capcode\n1000\n1008\n") << true << "1000" << true;
+    QTest::newRow("reused, no") << QByteArray("capcode\n1000\n1008\n") << false << "1000" << false;
+    QTest::newRow("idle, yes") << QByteArray("capcode\n2007664\n") << true << "idle" << true;
+    QTest::newRow("idle, no") << QByteArray("capcode\n2007664\n") << false << "idle" << false;
+  }
+  void problemsThatNeedConfirmationAreAsked() {
+    QFETCH(QByteArray, list);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, made);
+    WindowRig rig;
+    rig.written.dates[1000] = "2026-11-02";
+    auto window = rig.open();
+    write_text(rig.path("order.csv"), list);
+    rig.lists.open_paths = {rig.path("order.csv")};
+    rig.jobs.save_paths = {rig.path("order")};
+    rig.messenger.answers = {answer};
+    child<QPushButton>(*window, "cmdNewList")->click();
+
+    QCOMPARE(rig.messenger.said.front().kind, Said::YesNo);
+    QVERIFY2(rig.messenger.said.front().text.contains(question), qPrintable(rig.messenger.said.front().text));
+    QCOMPARE(QFile::exists(rig.path("order.ktxjob")), made);
+  }
+
+  // Pagers programmed from the main window count: the record is read when the job is made.
+  void aCapcodeTheRecordShowsWrittenIsAsked() {
+    WindowRig rig;
+    rig.record_lookup = true;
+    auto window = rig.open();
+    rig.record->add({LocalTime{2026, 11, 2, 10, 0, 0, 3600}, "ktx37prog", "write", "/dev/ttyUSB0", kOutcomeOk,
+                     template_with_capcode(1008), ""});
+    rig.jobs.save_paths = {rig.path("ward")};
+    rig.messenger.answers = {false};
+    when_plan_dialog_up(1000, "8", 3);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+
+    QCOMPARE(rig.messenger.said.size(), std::size_t(2));
+    QCOMPARE(rig.messenger.said[0].kind, Said::YesNo);
+    QVERIFY2(rig.messenger.said[0].text.contains("2026-11-02"), qPrintable(rig.messenger.said[0].text));
+    QVERIFY(!QFile::exists(rig.path("ward.ktxjob")));
+  }
+
+  void enterProgramsTheNextRowAndShowsPass() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 3);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    QVERIFY(window->job());
+
+    QTest::keyClick(child<QTableView>(*window, "grdRows"), Qt::Key_Return);
+
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    QVERIFY(rig.board.board->eeprom() == row_image(*window->job(), 0));
+    QCOMPARE(text_of(*window, "lblResult"), QString("PASS"));
+    QCOMPARE(child<QLabel>(*window, "lblResult")->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   To do 2"));
+    QVERIFY(text_of(*window, "lblNext").contains("0003008"));
+    auto* model = child<QTableView>(*window, "grdRows")->model();
+    QCOMPARE(model->index(0, JobRowsModel::State).data().toString(), QString("done"));
+    QCOMPARE(model->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), row_colour(window->job()->rows[0]));
+    // Saved as it changed.
+    QCOMPARE(read_job_file(local_path(rig.path("ward.ktxjob"))).job->rows[0].state, RowState::Done);
+  }
+
+  void aFailingBoardLeavesTheRowToDoWithItsReason() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    rig.board.present = false;
+
+    QTest::keyClick(window.get(), Qt::Key_Return);
+
+    const JobRow& row = window->job()->rows[0];
+    QCOMPARE(row.state, RowState::ToDo);
+    QVERIFY(!row.reason.empty());
+    const QString result = text_of(*window, "lblResult");
+    QVERIFY2(result.startsWith("FAIL") && result.contains(QString::fromStdString(row.reason)), qPrintable(result));
+    QCOMPARE(child<QLabel>(*window, "lblResult")->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 0   Failed 1   To do 1"));
+    QVERIFY(text_of(*window, "lblNext").contains("0003000"));  // the same row again
+
+    rig.board.present = true;
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+  }
+
+  void reopeningTheLastJobContinuesAtTheNextRow() {
+    WindowRig rig;
+    {
+      auto window = rig.open(template_with_capcode(1000));
+      rig.jobs.save_paths = {rig.path("ward")};
+      when_plan_dialog_up(3000, "1", 3);
+      child<QPushButton>(*window, "cmdNewPlan")->click();
+      QTest::keyClick(window.get(), Qt::Key_Return);
+      QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    }
+    auto window = rig.open();
+    window->open_last_job();
+    QVERIFY(window->job());
+    QVERIFY(!window->read_only());  // the first window's lock went with it
+    QVERIFY(text_of(*window, "lblNext").contains("0003001"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[1].state, RowState::Done);
+    QVERIFY(rig.board.board->eeprom() == row_image(*window->job(), 1));
+  }
+
+  void aJobHeldByAnotherProgramIsShownReadOnly() {
+    WindowRig rig;
+    {
+      auto window = rig.open(template_with_capcode(1000));
+      rig.jobs.save_paths = {rig.path("ward")};
+      when_plan_dialog_up(3000, "8", 2);
+      child<QPushButton>(*window, "cmdNewPlan")->click();
+    }
+    const LockAttempt other =
+        take_job_lock(local_path(rig.path("ward.ktxjob")), {"alice", "bench2", "2026-12-13T08:15:00+01:00"});
+    QVERIFY(other.lock);
+    auto window = rig.open();
+    QVERIFY(window->open_job_file(local_path(rig.path("ward.ktxjob"))));
+    QVERIFY(window->read_only());
+    QVERIFY2(text_of(*window, "lblInUse").contains("in use by alice on bench2 since 2026-12-13T08:15:00+01:00"),
+             qPrintable(text_of(*window, "lblInUse")));
+    QCOMPARE(child<QTableView>(*window, "grdRows")->model()->rowCount(), 2);
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 0   Failed 0   To do 2"));
+    QVERIFY(!child<QPushButton>(*window, "cmdProgram")->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
+    QVERIFY(rig.board.board->eeprom() == blank_table());
+  }
+
+  void whileAPressRunsTheWindowStaysAndItsOtherCommandsAreOff() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    int waits = 0;
+    bool closed = false, commands_on = false;
+    rig.board.on_events = [&] {
+      ++waits;
+      closed = closed || window->close();
+      QTest::keyClick(window.get(), Qt::Key_Escape);
+      closed = closed || !window->isVisible();
+      for (const char* name : {"cmdNewList", "cmdNewPlan", "cmdOpenJob", "cmdClose"})
+        commands_on = commands_on || child<QPushButton>(*window, name)->isEnabled();
+      commands_on = commands_on || child<QCheckBox>(*window, "chkLabels")->isEnabled();
+    };
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    rig.board.on_events = nullptr;
+    QVERIFY(waits > 0);
+    QVERIFY(!closed);
+    QVERIFY(!commands_on);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    QVERIFY(child<QPushButton>(*window, "cmdClose")->isEnabled());
+  }
+
+  void escapeClosesTheIdleWindow() {
+    WindowRig rig;
+    auto window = rig.open();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+  }
+
+ private:
+  QTemporaryDir settings_;
+  QTemporaryDir data_;
+};
+
+}  // namespace ktx37::test
+
+QTEST_MAIN(ktx37::test::JobWindowTest)
+#include "job_window_test.moc"

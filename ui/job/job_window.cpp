@@ -1,0 +1,298 @@
+#include "ui/job/job_window.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+
+#include "files/qt/local_path.h"
+#include "job/job_file.h"
+#include "pager/capcode.h"
+#include "ui/form2/run_bar.h"
+#include "ui/job/job_rows_model.h"
+
+namespace ktx37 {
+
+namespace {
+constexpr const char* kLastJobKey = "job/last_job";
+constexpr const char* kTitle = "Program A List";
+const QColor kPass(0x00, 0x80, 0x00);
+const QColor kFail(0xC0, 0x00, 0x00);
+
+QSettings window_settings() { return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")); }
+
+QFont large_font(int points) {
+  QFont font;
+  font.setPointSize(points);
+  font.setBold(true);
+  return font;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption) {
+  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, int points = 0) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  if (points) l->setFont(large_font(points));
+  return l;
+}
+}  // namespace
+
+JobWindow::JobWindow(QWidget* parent, JobWindowParts parts, const Table& template_table)
+    : QDialog(parent), parts_(std::move(parts)), template_(template_table) {
+  build();
+  show_job();
+}
+
+JobWindow::~JobWindow() = default;
+
+void JobWindow::build() {
+  setObjectName(QStringLiteral("frmJob"));
+  setWindowTitle(QString::fromLatin1(kTitle));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* top = new QHBoxLayout;
+  cmdNewList = button(this, "cmdNewList", "New From &List...");
+  cmdNewPlan = button(this, "cmdNewPlan", "New From &Plan...");
+  cmdOpenJob = button(this, "cmdOpenJob", "&Open Job...");
+  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob}) top->addWidget(b);
+  top->addStretch();
+  layout->addLayout(top);
+  connect(cmdNewList, &QPushButton::clicked, this, [this] { new_from_list(); });
+  connect(cmdNewPlan, &QPushButton::clicked, this, [this] { new_from_plan(); });
+  connect(cmdOpenJob, &QPushButton::clicked, this, [this] { open_job(); });
+
+  lblJob = label(this, "lblJob", 11);
+  lblJob->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(lblJob);
+  lblInUse = label(this, "lblInUse");
+  lblInUse->setWordWrap(true);
+  set_colour(lblInUse, QPalette::WindowText, kFail);
+  lblInUse->hide();
+  layout->addWidget(lblInUse);
+  lstProblems = new QListWidget(this);
+  lstProblems->setObjectName(QStringLiteral("lstProblems"));
+  lstProblems->setMaximumHeight(120);
+  lstProblems->hide();
+  layout->addWidget(lstProblems);
+
+  model_ = new JobRowsModel(this);
+  grdRows = new QTableView(this);
+  grdRows->setObjectName(QStringLiteral("grdRows"));
+  grdRows->setModel(model_);
+  grdRows->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
+  grdRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdRows->verticalHeader()->hide();
+  grdRows->verticalHeader()->setDefaultSectionSize(grdRows->fontMetrics().height() + 6);
+  grdRows->horizontalHeader()->setStretchLastSection(true);
+  grdRows->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  grdRows->horizontalHeader()->setSectionResizeMode(JobRowsModel::State, QHeaderView::Stretch);
+  grdRows->setMinimumSize(860, 260);
+  layout->addWidget(grdRows, 1);
+
+  lblNext = label(this, "lblNext", 16);
+  lblNext->setWordWrap(true);
+  layout->addWidget(lblNext);
+  auto* press = new QHBoxLayout;
+  cmdProgram = button(this, "cmdProgram", "Program &Next");
+  cmdProgram->setDefault(true);
+  cmdProgram->setFont(large_font(12));
+  press->addWidget(cmdProgram);
+  lblResult = label(this, "lblResult", 20);
+  lblResult->setWordWrap(true);
+  press->addWidget(lblResult, 1);
+  layout->addLayout(press);
+  connect(cmdProgram, &QPushButton::clicked, this, [this] { program_next(); });
+
+  pbRun = new QProgressBar(this);
+  pbRun->setObjectName(QStringLiteral("pbRun"));
+  pbRun->setRange(0, 256);
+  pbRun->setValue(0);
+  pbRun->setTextVisible(false);
+  use_run_bar_style(pbRun);
+  layout->addWidget(pbRun);
+  lblStatus = label(this, "lblStatus");
+  layout->addWidget(lblStatus);
+
+  build_labels_row(layout);
+
+  auto* bottom = new QHBoxLayout;
+  lblTotals = label(this, "lblTotals", 11);
+  bottom->addWidget(lblTotals, 1);
+  cmdClose = button(this, "cmdClose", "&Close");
+  cmdClose->setAutoDefault(false);
+  bottom->addWidget(cmdClose);
+  layout->addLayout(bottom);
+  connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+
+  // The press first: Enter programs wherever the focus is, unless it is on another button.
+  setTabOrder(cmdProgram, grdRows);
+  setTabOrder(grdRows, chkLabels);
+  setTabOrder(chkLabels, cboLabelSize);
+  setTabOrder(cboLabelSize, cboLabelTarget);
+  setTabOrder(cboLabelTarget, cmdNewList);
+  setTabOrder(cmdNewList, cmdNewPlan);
+  setTabOrder(cmdNewPlan, cmdOpenJob);
+  setTabOrder(cmdOpenJob, cmdClose);
+  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob}) b->setAutoDefault(false);
+}
+
+void JobWindow::show_job() {
+  model_->show_job(job());
+  const bool open = job_.has_value();
+  if (open) {
+    lblJob->setText(
+        QStringLiteral("Job %1 — %2").arg(QString::fromStdString(job_->name), QDir::toNativeSeparators(path_text())));
+  } else {
+    lblJob->setText(QStringLiteral("No job open: make one from a list or a plan, or open one."));
+  }
+  show_next();
+  show_totals();
+}
+
+void JobWindow::show_next() {
+  const auto next = job_ ? next_row_to_press(*job_) : std::nullopt;
+  cmdProgram->setEnabled(next.has_value() && !read_only() && !busy_);
+  if (!job_) {
+    lblNext->clear();
+    return;
+  }
+  if (!next) {
+    lblNext->setText(QStringLiteral("Every pager of this job is done."));
+    return;
+  }
+  const JobRow& row = job_->rows[*next];
+  QStringList capcodes;
+  const Table image = row_image(*job_, *next);
+  for (int slot = 0; slot < kCapcodeSlots; ++slot)
+    if (row.capcodes[static_cast<std::size_t>(slot)])
+      capcodes << QString::fromStdString(capcode_text(read_capcode(image, slot)));
+  QString text = QStringLiteral("Next: row %1").arg(*next + 1);
+  if (!row.name.empty()) text += QStringLiteral("  %1").arg(QString::fromStdString(row.name));
+  text += QStringLiteral("  %1").arg(capcodes.join(QStringLiteral(", ")));
+  lblNext->setText(text);
+  grdRows->selectRow(static_cast<int>(*next));
+}
+
+void JobWindow::show_totals() {
+  if (!job_) {
+    lblTotals->clear();
+    return;
+  }
+  int done = 0, failed = 0, to_do = 0;
+  for (const JobRow& row : job_->rows) {
+    if (row.state == RowState::Done)
+      ++done;
+    else if (!row.reason.empty())
+      ++failed;
+    else
+      ++to_do;
+  }
+  lblTotals->setText(QStringLiteral("Done %1   Failed %2   To do %3").arg(done).arg(failed).arg(to_do));
+}
+
+void JobWindow::show_result(bool pass, const QString& text) {
+  lblResult->setText(text);
+  set_colour(lblResult, QPalette::WindowText, pass ? kPass : kFail);
+}
+
+void JobWindow::show_problems(const QStringList& lines) {
+  lstProblems->clear();
+  lstProblems->addItems(lines);
+  lstProblems->setVisible(!lines.isEmpty());
+}
+
+void JobWindow::open_last_job() {
+  const QString last = window_settings().value(QString::fromLatin1(kLastJobKey)).toString();
+  if (!last.isEmpty() && QFileInfo::exists(last)) open_job_file(local_path(last));
+}
+
+QString JobWindow::start_folder() const { return job_ ? QFileInfo(path_text()).absolutePath() : QString(); }
+
+void JobWindow::open_job() {
+  if (busy_) return;
+  const QString chosen = parts_.jobs->choose_open(start_folder());
+  if (!chosen.isEmpty()) open_job_file(local_path(chosen));
+}
+
+void JobWindow::close_job() {
+  finish_labels();
+  lock_.reset();
+  job_.reset();
+  path_.clear();
+  lblInUse->hide();
+  show_job();
+}
+
+bool JobWindow::open_job_file(const std::filesystem::path& path) {
+  // The lock first, so that the job read is the one this window then writes. Without it (held
+  // by another program, or a folder where no lock can be made) the job is shown, read-only.
+  LockAttempt attempt = take_job_lock(path, parts_.me);
+  JobRead read = read_job_file(path);
+  if (!read.job) {
+    parts_.messenger->tell(read.error, MsgIcon::Exclamation);
+    return false;
+  }
+  show_problems({});
+  take_job(std::move(*read.job), path, std::move(attempt));
+  return true;
+}
+
+void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt attempt) {
+  finish_labels();
+  lock_ = std::move(attempt.lock);
+  job_ = std::move(job);
+  path_ = std::filesystem::absolute(path);
+  lblInUse->setText(QString::fromStdString(attempt.error));
+  lblInUse->setVisible(!lock_);
+  lblResult->clear();
+  window_settings().setValue(QString::fromLatin1(kLastJobKey), path_text());
+  show_job();
+}
+
+QString JobWindow::path_text() const { return local_path_text(path_); }
+
+void JobWindow::reject() {
+  if (busy_) return;
+  finish_labels();
+  QDialog::reject();
+}
+
+void JobWindow::closeEvent(QCloseEvent* event) {
+  // The port and the pager must not be left in the middle of a press.
+  if (busy_) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void JobWindow::set_status(const std::string& text) { lblStatus->setText(QString::fromStdString(text)); }
+
+void JobWindow::set_progress_max(int max) {
+  pbRun->setMaximum(max);
+  pbRun->setValue(std::min(progress_value_, max));
+}
+
+void JobWindow::set_progress_value(int value) {
+  progress_value_ = value;
+  pbRun->setValue(std::min(value, pbRun->maximum()));
+}
+
+void JobWindow::set_progress_colour(ProgressColour colour) { show_run_colour(pbRun, colour); }
+
+}  // namespace ktx37

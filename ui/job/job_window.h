@@ -1,0 +1,142 @@
+#pragma once
+// The job window, Pager > "Program A List...": makes a job from a list or a plan over the main
+// window's current table, or opens one, shows its rows in the colours of their states, and
+// programs the next pager on each Enter, with a large PASS or FAIL after each. The last job
+// opened is remembered and opened again, where it stopped. A job that another program holds is
+// shown read-only. Closing is refused while a pager is being programmed.
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "files/job_lock.h"
+#include "job/job.h"
+#include "job/make_job.h"
+#include "job/printed.h"
+#include "link/board_link.h"
+#include "link/link_kit.h"
+#include "link/run_view.h"
+#include "production/programming_record.h"
+#include "production/qt/qt_local_time.h"
+#include "production/record_written_capcodes.h"
+#include "table/messenger.h"
+#include "ui/file_chooser.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace ktx37 {
+
+class JobRowsModel;
+
+// What the job window works with besides the main window's table.
+struct JobWindowParts {
+  Messenger* messenger = nullptr;
+  FileChooser* lists = nullptr;                     // the order list (CSV) to read
+  FileChooser* jobs = nullptr;                      // job files to open and save
+  LinkFactory make_link;                            // a fresh link for every press: the board is found each time
+  const WrittenCapcodes* written = nullptr;         // the record's capcodes; null: not asked
+  ProgrammingRecord* record = nullptr;              // where each pager done is recorded
+  LockHolder me;                                    // this program, as the lock names it
+  std::function<LocalTime()> now = local_time_now;  // the local clock
+};
+
+class JobWindow : public QDialog, private RunView {
+ public:
+  JobWindow(QWidget* parent, JobWindowParts parts, const Table& template_table);
+  ~JobWindow() override;
+
+  // Opens the job remembered from the last time, if any.
+  void open_last_job();
+  // The buttons' commands.
+  void new_from_list();
+  void new_from_plan();
+  void open_job();
+  void program_next();
+  // Opens the job file at `path`; false (told) when it cannot be read.
+  bool open_job_file(const std::filesystem::path& path);
+
+  const Job* job() const { return job_ ? &*job_ : nullptr; }
+  bool read_only() const { return !lock_; }
+  bool busy() const { return busy_; }
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  // job_window_labels.cpp
+  void build_labels_row(QBoxLayout* layout);
+  // Where the next label goes; null when labels are off (or the printer is gone, told).
+  LabelSink* label_sink();
+  // Sends out labels held back and lets the sink go.
+  void finish_labels();
+  std::filesystem::path labels_pdf_path() const;
+  // Lists the problems of an order and asks about those that need the operator's word; true
+  // when none blocks the job.
+  bool confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan);
+  // The capcodes written before; nullopt (told) when the record cannot be read.
+  std::optional<const WrittenCapcodes*> written_capcodes();
+  // Asks where to save the job that `make` makes (starting in `folder`), saves and opens it.
+  void save_new_job(const QString& folder, const std::function<Job(JobHead)>& make, const std::string& source);
+  // The folder that file dialogs start in: the open job's.
+  QString start_folder() const;
+  // Shows `job`, saved at `path`, with the lock attempt made for it.
+  void take_job(Job job, const std::filesystem::path& path, LockAttempt attempt);
+  void close_job();
+  QString path_text() const;
+  void show_problems(const QStringList& lines);
+  void show_job();
+  void show_next();
+  void show_totals();
+  void show_result(bool pass, const QString& text);
+  // The window's other commands, off while a press runs.
+  void enable_commands(bool enabled);
+
+  // RunView
+  void set_status(const std::string& text) override;
+  void set_progress_max(int max) override;
+  void set_progress_value(int value) override;
+  void set_progress_colour(ProgressColour colour) override;
+
+  JobWindowParts parts_;
+  Table template_;
+  std::optional<Job> job_;
+  std::filesystem::path path_;
+  std::unique_ptr<JobLock> lock_;
+  std::unique_ptr<LabelSink> labels_;
+  std::optional<RecordWrittenCapcodes> written_now_;
+  bool busy_ = false;
+  int progress_value_ = 0;
+
+  JobRowsModel* model_ = nullptr;
+  QPushButton* cmdNewList = nullptr;
+  QPushButton* cmdNewPlan = nullptr;
+  QPushButton* cmdOpenJob = nullptr;
+  QLabel* lblJob = nullptr;
+  QLabel* lblInUse = nullptr;
+  QListWidget* lstProblems = nullptr;
+  QTableView* grdRows = nullptr;
+  QLabel* lblNext = nullptr;
+  QPushButton* cmdProgram = nullptr;
+  QLabel* lblResult = nullptr;
+  QProgressBar* pbRun = nullptr;
+  QLabel* lblStatus = nullptr;
+  QCheckBox* chkLabels = nullptr;
+  QComboBox* cboLabelSize = nullptr;
+  QComboBox* cboLabelTarget = nullptr;
+  QLabel* lblTotals = nullptr;
+  QPushButton* cmdClose = nullptr;
+};
+
+}  // namespace ktx37

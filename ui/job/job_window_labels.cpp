@@ -1,0 +1,107 @@
+// The job window's labels: on or off, their size, and where they go (a PDF file beside the job,
+// or a printer). The choice is remembered; a sheet's labels held back go out when the choice
+// changes, the job changes or the window closes.
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+
+#include "job/job_press.h"
+#include "job/labels/label_pdf.h"
+#include "job/labels/label_printer.h"
+#include "job/labels/label_sizes.h"
+#include "ui/job/job_window.h"
+
+namespace ktx37 {
+
+namespace {
+constexpr const char* kLabelsKey = "job/labels";
+constexpr const char* kSizeKey = "job/label_size";
+constexpr const char* kTargetKey = "job/label_target";
+constexpr const char* kPdfTarget = "PDF file beside the job";
+
+QSettings window_settings() { return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")); }
+
+QLabel* buddy_label(QWidget* parent, const char* caption, QWidget* buddy) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setBuddy(buddy);
+  return label;
+}
+}  // namespace
+
+void JobWindow::build_labels_row(QBoxLayout* layout) {
+  auto* row = new QHBoxLayout;
+  chkLabels = new QCheckBox(QStringLiteral("Print &labels"), this);
+  chkLabels->setObjectName(QStringLiteral("chkLabels"));
+  cboLabelSize = new QComboBox(this);
+  cboLabelSize->setObjectName(QStringLiteral("cboLabelSize"));
+  for (const std::string& name : label_size_names()) cboLabelSize->addItem(QString::fromStdString(name));
+  cboLabelTarget = new QComboBox(this);
+  cboLabelTarget->setObjectName(QStringLiteral("cboLabelTarget"));
+  cboLabelTarget->addItem(QString::fromLatin1(kPdfTarget));
+  for (const std::string& name : printer_names()) cboLabelTarget->addItem(QString::fromStdString(name));
+  row->addWidget(chkLabels);
+  row->addWidget(buddy_label(this, "Si&ze:", cboLabelSize));
+  row->addWidget(cboLabelSize);
+  row->addWidget(buddy_label(this, "&To:", cboLabelTarget));
+  row->addWidget(cboLabelTarget, 1);
+  layout->addLayout(row);
+
+  const QSettings settings = window_settings();
+  chkLabels->setChecked(settings.value(QString::fromLatin1(kLabelsKey), false).toBool());
+  const int size = cboLabelSize->findText(settings.value(QString::fromLatin1(kSizeKey)).toString());
+  if (size >= 0) cboLabelSize->setCurrentIndex(size);
+  const int target = cboLabelTarget->findText(settings.value(QString::fromLatin1(kTargetKey)).toString());
+  if (target >= 0) cboLabelTarget->setCurrentIndex(target);
+  const auto changed = [this] {
+    QSettings s = window_settings();
+    s.setValue(QString::fromLatin1(kLabelsKey), chkLabels->isChecked());
+    s.setValue(QString::fromLatin1(kSizeKey), cboLabelSize->currentText());
+    s.setValue(QString::fromLatin1(kTargetKey), cboLabelTarget->currentText());
+    finish_labels();
+  };
+  connect(chkLabels, &QCheckBox::toggled, this, changed);
+  connect(cboLabelSize, &QComboBox::currentIndexChanged, this, changed);
+  connect(cboLabelTarget, &QComboBox::currentIndexChanged, this, changed);
+}
+
+std::filesystem::path JobWindow::labels_pdf_path() const {
+  std::filesystem::path pdf = path_;
+  pdf.replace_extension();
+  pdf += "-labels.pdf";
+  return pdf;
+}
+
+LabelSink* JobWindow::label_sink() {
+  if (!chkLabels->isChecked() || !job_) return nullptr;
+  if (labels_) return labels_.get();
+  const auto size = label_size(cboLabelSize->currentText().toStdString());
+  if (!size) return nullptr;
+  if (cboLabelTarget->currentIndex() == 0) {
+    // The file keeps the labels of the job's earlier runs into it.
+    std::vector<LabelData> earlier;
+    for (std::size_t i = 0; i < job_->rows.size(); ++i)
+      if (job_->rows[i].state == RowState::Done && job_->rows[i].labelled) earlier.push_back(label_of(*job_, i));
+    labels_ = std::make_unique<PdfLabelSink>(labels_pdf_path(), *size, std::move(earlier));
+  } else {
+    std::string error;
+    auto printer = system_printer(cboLabelTarget->currentText().toStdString(), error);
+    if (!printer) {
+      parts_.messenger->tell(error, MsgIcon::Exclamation);
+      return nullptr;
+    }
+    labels_ = std::make_unique<PrinterLabelSink>(std::move(printer), *size);
+  }
+  return labels_.get();
+}
+
+void JobWindow::finish_labels() {
+  if (!labels_) return;
+  const std::string error = labels_->finish();
+  labels_.reset();
+  if (!error.empty()) parts_.messenger->tell(error, MsgIcon::Exclamation);
+}
+
+}  // namespace ktx37

@@ -1,0 +1,36 @@
+#include "ui/job/program_list.h"
+
+#include <QSysInfo>
+
+#include "production/qt/qt_local_time.h"
+#include "ui/job/job_window.h"
+#include "ui/qt_file_chooser.h"
+
+namespace ktx37 {
+
+namespace {
+// This program as the job lock names it to others.
+LockHolder this_program() {
+  QString user = qEnvironmentVariable("USER");
+  if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
+  return {user.toStdString(), QSysInfo::machineHostName().toStdString(), iso_8601(local_time_now())};
+}
+}  // namespace
+
+void run_job_window(QWidget* parent, const Table& template_table, Messenger& messenger, ProgrammingRecord& record,
+                    const LinkFactory& make_link) {
+  QtFileChooser lists(parent, QStringLiteral("Order lists (*.csv *.txt);;All files (*)"));
+  QtFileChooser jobs(parent, QStringLiteral("Jobs (*") + QString::fromLatin1(kJobExtension) + QLatin1Char(')'));
+  JobWindowParts parts;
+  parts.messenger = &messenger;
+  parts.lists = &lists;
+  parts.jobs = &jobs;
+  parts.make_link = make_link;
+  parts.record = &record;
+  parts.me = this_program();
+  JobWindow window(parent, std::move(parts), template_table);
+  window.open_last_job();
+  window.exec();
+}
+
+}  // namespace ktx37

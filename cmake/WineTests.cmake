@@ -39,6 +39,9 @@ endforeach()
 string(REPLACE ";" "\\;" test_fonts "${test_fonts}")
 
 set(KTX37_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "The wine prefix that runs the tests of this build")
+# Each program runs with per-user folders of its own (%APPDATA%, %LOCALAPPDATA%), never the prefix
+# user's: wine_test.sh sets them inside wine, which would take the prefix's otherwise.
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env WINEPREFIX=${KTX37_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml="
-    "WINEPATH=${wine_path}" "KTX37_TEST_FONTS=${test_fonts}" ${KTX37_WINE})
+    "WINEPATH=${wine_path}" "KTX37_TEST_FONTS=${test_fonts}" WINE=${KTX37_WINE} sh
+    ${PROJECT_SOURCE_DIR}/cmake/wine_test.sh)

@@ -4,14 +4,11 @@
 
 #include <windows.h>
 
-#include <string>
-#include <system_error>
 #include <utility>
 
-namespace ktx37::platform {
+#include "files/windows_error_text.h"
 
-// The text of a Windows error code, as the system words it.
-inline std::string error_text(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+namespace ktx37::platform {
 
 class Handle {
  public:

@@ -4,19 +4,20 @@
 
 #include <chrono>
 #include <filesystem>
-#include <system_error>
 #include <thread>
+
+#include "files/windows_error_text.h"
 
 namespace ktx37 {
 
 namespace {
 
+using platform::error_text;
+
 // Writes may take their time on the line (about 1 ms a byte), but never hang the program.
 constexpr DWORD kWriteMsPerByte = 2;
 constexpr DWORD kWriteMsExtra = 500;
 constexpr DWORD kReadBlock = 4096;
-
-std::string error_text(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
 
 // Why the system refused to open the port, in the link's terms. Windows refuses a port that
 // another program holds with "access denied"; the port is in use then.

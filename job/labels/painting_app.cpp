@@ -1,13 +1,31 @@
 #include "job/labels/painting_app.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace ktx37 {
+
+namespace {
+QtMessageHandler qt_default_handler = nullptr;
+
+// Where no desktop session runs (a root shell, a service, CI), Qt warns that it has no runtime
+// folder. Painting a PDF never needs one, and the warning would stand before the command's own
+// messages, so it is not shown; every other message goes on as before.
+void without_runtime_folder_warning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: ")) && text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+  if (qt_default_handler) {
+    qt_default_handler(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+  }
+}
+}  // namespace
 
 std::unique_ptr<QGuiApplication> painting_application(int& argc, char** argv) {
   bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
   for (int i = 1; i < argc && !chosen; ++i) chosen = std::strcmp(argv[i], "-platform") == 0;
   if (!chosen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qt_default_handler = qInstallMessageHandler(without_runtime_folder_warning);
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -23,7 +23,7 @@ struct Outcome {
 Outcome ktx37ctl(const QStringList& args, const std::string& ports, bool as_nobody = false) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("KTX37_PORTS", QString::fromStdString(ports));
-  env.insert("LC_ALL", "C");
+  env.insert("LC_ALL", "C.UTF-8");
   QProcess process;
   process.setProcessEnvironment(env);
   if (as_nobody) {

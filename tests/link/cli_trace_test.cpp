@@ -71,7 +71,7 @@ class CliTrace : public PtyBoardsTest {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KTX37_PORTS", QString::fromStdString(ports_));
     env.insert("XDG_DATA_HOME", dir_.filePath("data"));
-    env.insert("LC_ALL", "C");
+    env.insert("LC_ALL", "C.UTF-8");
     env.remove(kTraceVariable);
     if (!variable.empty()) env.insert(kTraceVariable, QString::fromStdString(variable));
     QProcess process;

@@ -11,11 +11,6 @@ namespace {
 
 constexpr const char* kUtf8Bom = "\xEF\xBB\xBF";
 
-bool slot_enabled(const Table& table, int slot) {
-  const Field& f = field("capcodes." + std::to_string(slot + 1) + ".enabled");
-  return get_bits(table, f.addr, f.bit, f.width) != 0;
-}
-
 }  // namespace
 
 DeliveryList delivery_list(const Job& job) {
@@ -37,7 +32,7 @@ DeliveryList delivery_list(const Job& job) {
     const Table image = row.image.value_or(row_image(job, i));
     std::vector<std::string> line = {std::to_string(i + 1), std::to_string(row.line), row.name};
     for (int slot = 0; slot < kCapcodeSlots; ++slot)
-      line.push_back(slot_enabled(image, slot) ? capcode_text(read_capcode(image, slot)) : std::string());
+      line.push_back(capcode_enabled(image, slot) ? capcode_text(read_capcode(image, slot)) : std::string());
     for (const std::string* text : {&label.frequency, &label.baud, &row.time, &row.port}) line.push_back(*text);
     line.insert(line.end(), row.extra.begin(), row.extra.end());
     line.resize(list.columns.size());

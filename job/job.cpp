@@ -19,6 +19,11 @@ Table row_image(const Job& job, std::size_t index) {
   return image;
 }
 
+bool capcode_enabled(const Table& image, int slot) {
+  const Field& enable = field("capcodes." + std::to_string(slot + 1) + ".enabled");
+  return get_bits(image, enable.addr, enable.bit, enable.width) != 0;
+}
+
 JobTotals job_totals(const Job& job) {
   JobTotals totals;
   for (const JobRow& row : job.rows) {

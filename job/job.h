@@ -56,6 +56,9 @@ struct Job {
   std::vector<JobRow> rows;                // row N of the order is rows[N - 1]
 };
 
+// Whether capcode `slot` (0 to 3) of an image is enabled.
+bool capcode_enabled(const Table& image, int slot);
+
 // The order's totals as the operator counts them: done; failed (to do after a failed attempt);
 // to do (never tried, or under way).
 struct JobTotals {

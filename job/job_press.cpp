@@ -39,11 +39,6 @@ std::string verify_reason(const Table& image, const Table& back) {
   return std::string(kMsgVerifyError) + " " + lines.join("; ").toStdString();
 }
 
-bool capcode_enabled(const Table& table, int slot) {
-  const Field& enable = field("capcodes." + std::to_string(slot + 1) + ".enabled");
-  return get_bits(table, enable.addr, enable.bit, enable.width) == 1;
-}
-
 }  // namespace
 
 std::optional<std::size_t> JobPress::next_row() const { return next_row_to_press(job_); }

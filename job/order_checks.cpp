@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "job/job.h"
 #include "pager/capcode.h"
 #include "table/fields.h"
 
@@ -38,17 +39,12 @@ std::optional<OrderProblem> reused_problem(int line, std::uint32_t capcode, cons
       Confirmation::Reused);
 }
 
-bool slot_enabled(const Table& table, int slot) {
-  const Field& f = field("capcodes." + std::to_string(slot + 1) + ".enabled");
-  return get_bits(table, f.addr, f.bit, f.width) != 0;
-}
-
 // The 2nd to 4th capcodes that pagers of the order share, with where each comes from.
 using SharedCapcodes = std::unordered_map<std::uint32_t, std::pair<int, std::string>>;  // capcode -> line, where
 
 void add_template_shared(SharedCapcodes& shared, const Table& table, const std::array<bool, kCapcodeSlots>& kept) {
   for (int slot = 1; slot < kCapcodeSlots; ++slot)
-    if (kept[std::size_t(slot)] && slot_enabled(table, slot))
+    if (kept[std::size_t(slot)] && capcode_enabled(table, slot))
       shared.try_emplace(read_capcode(table, slot), 0, slot_name(slot) + " of the template");
 }
 

@@ -18,8 +18,10 @@ struct JobRead {
 };
 
 // The job of a job file's bytes. `error` names the problem ("row 4: capcode 2 is 3, outside 8 to
-// 2097151") without the file's name.
-JobRead parse_job(std::string_view bytes);
+// 2097151") without the file's name. `nul_after`: a NUL byte follows the bytes (a std::string's,
+// or the zero-filled end of a mapped file), which lets the text be scanned in blocks; the bytes
+// then end at their first NUL.
+JobRead parse_job(std::string_view bytes, bool nul_after = false);
 // The job file at `path`; `error` starts with the file's name.
 JobRead read_job_file(const std::filesystem::path& path);
 

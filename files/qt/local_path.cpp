@@ -1,5 +1,6 @@
 #include "files/qt/local_path.h"
 
+#include <QFile>
 #include <string>
 
 namespace ktx37 {
@@ -82,6 +83,17 @@ std::filesystem::path local_path(const QString& name) {
   }
   // Names are bytes: kept byte for byte.
   return std::filesystem::path(bytes);
+#endif
+}
+
+std::optional<QString> qt_file_name(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.wstring());
+#else
+  const QByteArray bytes = QByteArray::fromStdString(path.native());
+  QString name = QFile::decodeName(bytes);
+  if (QFile::encodeName(name) != bytes) return std::nullopt;
+  return name;
 #endif
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace ktx37 {
@@ -15,6 +16,10 @@ QString local_text(std::string_view bytes);
 
 // A path of the file system as a Qt string, with the same escapes.
 QString local_path_text(const std::filesystem::path& path);
+
+// The name by which Qt's file classes reach `path`; nullopt where they cannot (on Linux, a name
+// that is not UTF-8, which they would spell otherwise).
+std::optional<QString> qt_file_name(const std::filesystem::path& path);
 
 // A file name that the operator gave as a Qt string, as the file system spells it.
 std::filesystem::path local_path(const QString& name);

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <fstream>
 #include <functional>
 
 #include "pager/capcode.h"
@@ -195,14 +197,83 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},
       {"extra not text", row_value(0, "extra", QJsonArray{1}), "row 1: \"extra\" holds something other than text"},
       {"row not an object", [](QJsonObject& o) { o.insert("rows", QJsonArray{1}); }, "row 1: is not an object"},
+      {"row a list", [](QJsonObject& o) { o.insert("rows", QJsonArray{QJsonArray{1, 2}}); }, "row 1: is not an object"},
+      {"template null", top_value("template", QJsonValue()), "\"template\" is not text"},
+      {"template missing", top_value("template", QJsonValue::Undefined), "\"template\" is missing"},
+      {"image not hex", row_value(0, "image", "\u00e9" + hex.mid(1)), "row 1: \"image\" holds a character that is"},
+      {"image of wide characters", row_value(0, "image", "\u00e9\u00e9" + hex.mid(4)),
+       "row 1: \"image\" has 510 hexadecimal digits, not 512"},
+      {"capcodes an object", row_value(0, "capcodes", QJsonObject{{"1", 1000}}), "row 1: \"capcodes\" is not a list"},
+      {"capcode a list", row_value(0, "capcodes", QJsonArray{QJsonArray{1000}, QJsonValue(), QJsonValue(), 8}),
+       "row 1: capcode 1 is not a whole number"},
+      {"a later row damaged", row_value(2, "line", "3"), "row 3: \"line\" is not a whole number"},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.what);
     QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object();
     c.change(o);
-    const JobRead read = parse_job(QJsonDocument(o).toJson().toStdString());
-    EXPECT_FALSE(read.job);
-    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    const std::string bytes = QJsonDocument(o).toJson().toStdString();
+    for (const bool nul_after : {false, true}) {
+      const JobRead read = parse_job(bytes, nul_after);
+      EXPECT_FALSE(read.job);
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    }
+  }
+}
+
+// A value as compact JSON text.
+std::string json_of(const QJsonValue& value) {
+  const std::string list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+  return list.substr(1, list.size() - 2);
+}
+
+// Hand-edited files: keys in another order, keys this program does not know (with nested
+// values), and spaces are all read as the job they describe.
+TEST(JobFile, ReadsAJobWrittenInAnotherOrderWithKeysItDoesNotKnow) {
+  const Job job = full_job();
+  QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(job))).object();
+  o.insert("written_by", QJsonObject{{"program", "another"}, {"rows", QJsonArray{QJsonArray{1}, QJsonObject{}}}});
+  QJsonArray rows = o.value("rows").toArray();
+  QJsonObject row = rows.at(0).toObject();
+  row.insert("note", QJsonArray{QJsonObject{{"line", 9}}, "x", QJsonValue()});
+  rows.replace(0, row);
+  o.insert("rows", rows);
+  // The job's own writer puts "extra_columns" before the rows; this file puts the rows first, with
+  // spaces, and the job's other values after them in reverse order.
+  std::string text = "{ \"rows\" : " + json_of(o.take("rows"));
+  const QStringList keys = o.keys();
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+    text += " ,\n\"" + key->toStdString() + "\": " + json_of(o.value(*key));
+  text += "}";
+  for (const bool nul_after : {false, true}) {
+    const JobRead read = parse_job(text, nul_after);
+    ASSERT_TRUE(read.job) << read.error << "\n" << text;
+    expect_same(*read.job, job);
+  }
+}
+
+TEST(JobFile, RefusesWhatIsNotUtf8OrNestedBeyondReason) {
+  std::string bytes = job_bytes(full_job());
+  const std::size_t name = bytes.find("Krankenhaus");
+  std::string latin1 = bytes;
+  latin1.replace(name, std::string("Krankenhaus S\u00fcd").size(), "Krankenhaus S\xfc" "d");
+  const std::string deep = "{\"rows\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"a name in Windows-1252", latin1, "it is not JSON (text that is not UTF-8 at byte"},
+      {"lists nested 200,000 deep", deep, "\"format\" is missing"},
+      {"a NUL in the middle", bytes.substr(0, 40) + '\0' + bytes.substr(40), "it is not JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool nul_after : {false, true}) {
+      const JobRead read = parse_job(c.bytes, nul_after);
+      EXPECT_FALSE(read.job);
+      EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    }
   }
 }
 
@@ -231,6 +302,32 @@ TEST_F(JobDir, AFileThatCannotBeUsedIsNamedInTheMessage) {
   std::ofstream(damaged) << "{\"format\": 7, \"template\": \"\", \"rows\": []}";
   EXPECT_EQ(read_job_file(damaged).error,
             "The job file " + damaged.string() + " cannot be used: it is of format 7; this program reads format 1.");
+}
+
+// A job file is read where it lies in memory; one whose size is a whole number of pages (no zero
+// byte after it) and one cut short inside a value are read and refused as any other.
+TEST_F(JobDir, ReadsAFileOfAnySizeAndRefusesOneCutShort) {
+  const Job job = full_job();
+  std::string bytes = job_bytes(job);
+  const std::size_t pad = (8192 - bytes.size() % 4096) % 4096;
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"as written", bytes, true},
+      {"two pages exactly", bytes.substr(0, bytes.size() - 2) + std::string(pad, ' ') + "}\n", true},
+      {"cut inside an image", bytes.substr(0, bytes.find("\"image\":\"") + 100), false},
+      {"cut to a page inside an image", std::string(4096 - 13, ' ') + bytes.substr(0, 13), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = dir_ / "order.ktxjob";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    const JobRead read = read_job_file(path);
+    EXPECT_EQ(read.job.has_value(), c.whole) << read.error;
+    if (read.job) expect_same(*read.job, job);
+  }
 }
 
 TEST_F(JobDir, AFailedSaveLeavesTheFileAsItWas) {

@@ -1,0 +1,523 @@
+// Reading a job file. A shop's order reaches 100,000 rows, whose done rows hold two images each
+// (over 120 MB), and opening it must feel instant; so the file is read in one streaming pass
+// (RapidJSON's event reader over the bytes, no document tree) into raw values, and only then
+// checked, in the file's own order of meaning: the job's values first, then row by row.
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "job/job_file.h"
+#include "pager/capcode.h"
+
+namespace ktx37 {
+
+namespace {
+
+// Capcodes that this pager takes.
+constexpr std::int64_t kLowestCapcode = 8;
+
+// What a value of the file is, as far as the checks care.
+enum class Kind { Absent, Null, Bool, Number, Text, List, Object };
+
+struct Raw {
+  Kind kind = Kind::Absent;
+  bool flag = false;
+  double number = 0;
+  std::string text;
+};
+
+// A list's items; `kind` says whether the value was a list at all.
+struct RawList {
+  Kind kind = Kind::Absent;
+  std::vector<Raw> items;
+};
+
+// A 256-byte image as 512 hexadecimal digits, decoded while it streams past.
+struct RawImage {
+  Kind kind = Kind::Absent;
+  std::size_t digits = 0;  // characters as the operator counts them
+  bool all_hex = true;
+  Table table{};
+};
+
+struct RawRow {
+  Kind kind = Kind::Absent;
+  Raw line, name, state, reason, attempts, time, port, recorded, labelled;
+  RawList capcodes, extra;
+  RawImage copy, image;
+};
+
+// The job's own values; its rows are checked as each ends, so that a large order is never held
+// twice in memory. The rows after the first refused one are passed over.
+struct RawJob {
+  Kind kind = Kind::Absent;
+  Raw format, name, created, source;
+  RawImage template_image;
+  RawList extra_columns;
+  Kind rows_kind = Kind::Absent;
+  std::vector<JobRow> rows;
+  std::string row_refusal;  // the first row's that was refused, if one was
+};
+
+// The value of each hexadecimal digit; -1 for every other byte.
+constexpr std::array<std::int8_t, 256> kHexValue = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<std::int8_t>(i);
+  for (int i = 0; i < 6; ++i) {
+    values['a' + i] = static_cast<std::int8_t>(10 + i);
+    values['A' + i] = static_cast<std::int8_t>(10 + i);
+  }
+  return values;
+}();
+
+// Characters as the operator counts them, not bytes: a UTF-8 sequence is one character (two
+// beyond the basic plane).
+std::size_t characters(const char* s, std::size_t length) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) != 0x80) count += c >= 0xF0 ? 2 : 1;
+  }
+  return count;
+}
+
+void decode_image(const char* s, std::size_t length, RawImage& out) {
+  out.kind = Kind::Text;
+  out.all_hex = length == 2 * kTableSize;
+  for (std::size_t i = 0; out.all_hex && i < kTableSize; ++i) {
+    const int high = kHexValue[static_cast<unsigned char>(s[2 * i])];
+    const int low = kHexValue[static_cast<unsigned char>(s[2 * i + 1])];
+    out.all_hex = (high | low) >= 0;
+    out.table[i] = static_cast<std::uint8_t>(high << 4 | low);
+  }
+  out.digits = out.all_hex ? length : characters(s, length);
+}
+
+// Where the UTF-8 check puts the characters it has checked.
+struct Discard {
+  using Ch = char;
+  void Put(char) {}
+};
+
+bool valid_utf8(const char* s, std::size_t length) {
+  Discard discard;
+  rapidjson::MemoryStream in(s, length);
+  while (in.Tell() < length)
+    if (!rapidjson::UTF8<>::Validate(in, discard)) return false;
+  return true;
+}
+
+struct Refusal {
+  std::string text;
+};
+
+[[noreturn]] void refuse(std::string text) { throw Refusal{std::move(text)}; }
+
+std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+// Checks the values of one object of the file, naming `where` ("row 3: ") in every refusal.
+class Checker {
+ public:
+  // `row`: the row's number, named in every refusal; 0 for the job's own values.
+  explicit Checker(std::size_t row) : row_(row) {}
+
+  [[noreturn]] void fail(const std::string& what) const {
+    refuse(row_ == 0 ? what : "row " + std::to_string(row_) + ": " + what);
+  }
+
+  void require(Kind kind, const char* key) const {
+    if (kind == Kind::Absent) fail(quoted(key) + " is missing");
+  }
+
+  std::int64_t integer(const Raw& v, const char* key, std::int64_t fallback) const {
+    if (v.kind == Kind::Absent) return fallback;
+    return integer_of(v, quoted(key));
+  }
+  std::int64_t integer_of(const Raw& v, const std::string& what) const {
+    const double d = v.number;
+    if (v.kind != Kind::Number || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9007199254740992.0)
+      fail(what + " is not a whole number");
+    return static_cast<std::int64_t>(d);
+  }
+
+  std::string text(Raw& v, const char* key) const {
+    if (v.kind == Kind::Absent) return {};
+    if (v.kind != Kind::Text) fail(quoted(key) + " is not text");
+    return std::move(v.text);
+  }
+
+  bool flag(const Raw& v, const char* key) const {
+    if (v.kind == Kind::Absent) return false;
+    if (v.kind != Kind::Bool) fail(quoted(key) + " is not true or false");
+    return v.flag;
+  }
+
+  std::vector<Raw>& list(RawList& v, const char* key) const {
+    if (v.kind != Kind::Absent && v.kind != Kind::List) fail(quoted(key) + " is not a list");
+    return v.items;
+  }
+
+  std::vector<std::string> texts(RawList& v, const char* key) const {
+    std::vector<std::string> out;
+    for (Raw& item : list(v, key)) {
+      if (item.kind != Kind::Text) fail(quoted(key) + " holds something other than text");
+      out.push_back(std::move(item.text));
+    }
+    return out;
+  }
+
+  // nullopt for null or absent.
+  std::optional<Table> image(const RawImage& v, const char* key) const {
+    if (v.kind == Kind::Absent || v.kind == Kind::Null) return std::nullopt;
+    if (v.kind != Kind::Text) fail(quoted(key) + " is not text");
+    if (v.digits != 2 * kTableSize) {
+      fail(quoted(key) + " has " + std::to_string(v.digits) + " hexadecimal digits, not " +
+           std::to_string(2 * kTableSize));
+    }
+    if (!v.all_hex) fail(quoted(key) + " holds a character that is not a hexadecimal digit");
+    return v.table;
+  }
+
+ private:
+  std::size_t row_;
+};
+
+RowState state_of(const Checker& c, Raw& v) {
+  c.require(v.kind, "state");
+  const std::string s = c.text(v, "state");
+  for (RowState state : {RowState::ToDo, RowState::UnderWay, RowState::Done})
+    if (s == state_name(state)) return state;
+  c.fail("\"state\" is \"" + s + "\", not \"to do\", \"under way\" or \"done\"");
+}
+
+// The row's values checked; whether "extra" matches the job's other columns is checked with the
+// job, whose columns may come after the rows in a file edited by hand.
+void read_row(RawRow& raw, std::size_t number, JobRow& row) {
+  const Checker c(number);
+  if (raw.kind != Kind::Object) c.fail("is not an object");
+  c.require(raw.line.kind, "line");
+  const std::int64_t line = c.integer(raw.line, "line", 0);
+  if (line < 1 || line > INT32_MAX) c.fail("\"line\" is " + std::to_string(line) + ", not a line number");
+  row.line = static_cast<int>(line);
+  row.name = c.text(raw.name, "name");
+
+  c.require(raw.capcodes.kind, "capcodes");
+  const std::vector<Raw>& capcodes = c.list(raw.capcodes, "capcodes");
+  if (capcodes.size() != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
+  for (std::size_t slot = 0; slot < static_cast<std::size_t>(kCapcodeSlots); ++slot) {
+    const Raw& value = capcodes[slot];
+    if (value.kind == Kind::Null) continue;
+    const std::string what = "capcode " + std::to_string(slot + 1);
+    const std::int64_t capcode = c.integer_of(value, what);
+    if (capcode < kLowestCapcode || capcode > kCapcodeMax) {
+      c.fail(what + " is " + std::to_string(capcode) + ", outside " + std::to_string(kLowestCapcode) + " to " +
+             std::to_string(kCapcodeMax));
+    }
+    row.capcodes[slot] = static_cast<std::uint32_t>(capcode);
+  }
+  if (!row.capcodes[0]) c.fail("capcode 1 is not given");
+
+  row.extra = c.texts(raw.extra, "extra");
+  row.state = state_of(c, raw.state);
+  row.reason = c.text(raw.reason, "reason");
+  const std::int64_t attempts = c.integer(raw.attempts, "attempts", 0);
+  if (attempts < 0 || attempts > INT32_MAX) c.fail("\"attempts\" is " + std::to_string(attempts));
+  row.attempts = static_cast<int>(attempts);
+  row.time = c.text(raw.time, "time");
+  row.port = c.text(raw.port, "port");
+  row.copy = c.image(raw.copy, "copy");
+  row.image = c.image(raw.image, "image");
+  if (row.state != RowState::ToDo && !row.image)
+    c.fail("it is " + std::string(state_name(row.state)) + " without an image");
+  row.recorded = c.flag(raw.recorded, "recorded");
+  row.labelled = c.flag(raw.labelled, "labelled");
+}
+
+// Collects the file's values as they stream past: the job's own keys, its rows and their keys;
+// values of other keys are passed over. Where a key comes twice, the last one counts.
+class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collector> {
+ public:
+  // `expected_rows`: about as many rows as the file holds, so that they are stored once.
+  Collector(RawJob& job, std::size_t expected_rows) : job_(job), expected_rows_(expected_rows) {}
+
+  bool not_utf8() const { return not_utf8_; }
+
+  bool Null() { return scalar(Kind::Null); }
+  bool Bool(bool b) {
+    flag_ = b;
+    return scalar(Kind::Bool);
+  }
+  bool Int(int i) { return number(i); }
+  bool Uint(unsigned u) { return number(u); }
+  bool Int64(std::int64_t i) { return number(static_cast<double>(i)); }
+  bool Uint64(std::uint64_t u) { return number(static_cast<double>(u)); }
+  bool Double(double d) { return number(d); }
+  bool String(const char* s, rapidjson::SizeType length, bool) {
+    if (skip_ > 0) return true;
+    const Target t = target();
+    if (t.image) {
+      decode_image(s, length, *t.image);
+      return true;
+    }
+    if (!valid_utf8(s, length)) {
+      not_utf8_ = true;
+      return false;
+    }
+    set_kind(t, Kind::Text);
+    if (t.raw) t.raw->text.assign(s, length);
+    if (t.row) end_row();
+    return true;
+  }
+  bool Key(const char* s, rapidjson::SizeType length, bool) {
+    if (skip_ == 0) key_.assign(s, length);
+    return true;
+  }
+  bool StartObject() { return start(Kind::Object); }
+  bool EndObject(rapidjson::SizeType) { return end(); }
+  bool StartArray() { return start(Kind::List); }
+  bool EndArray(rapidjson::SizeType) { return end(); }
+
+ private:
+  enum class Place { Job, Rows, Row, List };
+  struct Open {
+    Place place;
+    RawList* list = nullptr;
+  };
+  // Where the next value goes; all empty: it is passed over.
+  struct Target {
+    Raw* raw = nullptr;
+    RawImage* image = nullptr;
+    RawList* list = nullptr;
+    bool row = false;      // a row of the rows
+    bool rows = false;     // the rows
+    Kind* kind = nullptr;  // the whole file, the rows, or a row
+  };
+
+  Target target() {
+    if (open_.empty()) return {.kind = &job_.kind};
+    const Open& at = open_.back();
+    switch (at.place) {
+      case Place::Job: return job_key();
+      case Place::Rows:
+        row_ = RawRow{};
+        return {.row = true, .kind = &row_.kind};
+      case Place::Row: return row_key();
+      case Place::List: return {.raw = &at.list->items.emplace_back()};
+    }
+    return {};
+  }
+
+  Target job_key() {
+    const std::string_view k = key_;
+    if (k == "format") return {.raw = &job_.format};
+    if (k == "name") return {.raw = &job_.name};
+    if (k == "created") return {.raw = &job_.created};
+    if (k == "source") return {.raw = &job_.source};
+    if (k == "template") return {.image = &job_.template_image};
+    if (k == "extra_columns") return {.list = &job_.extra_columns};
+    if (k == "rows") return {.rows = true, .kind = &job_.rows_kind};
+    return {};
+  }
+
+  Target row_key() {
+    const std::string_view k = key_;
+    if (k == "line") return {.raw = &row_.line};
+    if (k == "name") return {.raw = &row_.name};
+    if (k == "capcodes") return {.list = &row_.capcodes};
+    if (k == "extra") return {.list = &row_.extra};
+    if (k == "state") return {.raw = &row_.state};
+    if (k == "reason") return {.raw = &row_.reason};
+    if (k == "attempts") return {.raw = &row_.attempts};
+    if (k == "time") return {.raw = &row_.time};
+    if (k == "port") return {.raw = &row_.port};
+    if (k == "copy") return {.image = &row_.copy};
+    if (k == "image") return {.image = &row_.image};
+    if (k == "recorded") return {.raw = &row_.recorded};
+    if (k == "labelled") return {.raw = &row_.labelled};
+    return {};
+  }
+
+  static void set_kind(const Target& t, Kind kind) {
+    if (t.raw) *t.raw = Raw{.kind = kind, .flag = false, .number = 0, .text = {}};
+    if (t.image) *t.image = RawImage{.kind = kind, .digits = 0, .all_hex = true, .table = {}};
+    if (t.list) *t.list = RawList{.kind = kind, .items = {}};
+    if (t.kind) *t.kind = kind;
+  }
+
+  // A row has ended: checked now, kept while no row before it was refused.
+  void end_row() {
+    ++rows_seen_;
+    if (!job_.row_refusal.empty()) return;
+    // Read in place: a row is large, and a large order's rows are written into memory once.
+    JobRow& row = job_.rows.emplace_back();
+    try {
+      read_row(row_, rows_seen_, row);
+    } catch (const Refusal& refusal) {
+      job_.rows.pop_back();
+      job_.row_refusal = refusal.text;
+    }
+  }
+
+  bool number(double d) {
+    number_ = d;
+    return scalar(Kind::Number);
+  }
+
+  bool scalar(Kind kind) {
+    if (skip_ > 0) return true;
+    const Target t = target();
+    set_kind(t, kind);
+    if (t.raw) {
+      t.raw->flag = flag_;
+      t.raw->number = number_;
+    }
+    if (t.row) end_row();
+    return true;
+  }
+
+  bool start(Kind kind) {
+    if (skip_ > 0) {
+      ++skip_;
+      return true;
+    }
+    const Target t = target();
+    set_kind(t, kind);
+    if (kind == Kind::Object && open_.empty()) {
+      open_.push_back({Place::Job});
+    } else if (kind == Kind::Object && t.row) {
+      open_.push_back({Place::Row});
+    } else if (kind == Kind::List && t.rows) {
+      job_.rows.clear();
+      job_.rows.reserve(expected_rows_);
+      job_.row_refusal.clear();
+      rows_seen_ = 0;
+      open_.push_back({Place::Rows});
+    } else if (kind == Kind::List && t.list) {
+      open_.push_back({Place::List, t.list});
+    } else {
+      if (t.row) end_row();  // a row that is not an object
+      skip_ = 1;             // a value that is not read: its contents are passed over
+    }
+    return true;
+  }
+
+  bool end() {
+    if (skip_ > 0) {
+      --skip_;
+      return true;
+    }
+    const Place place = open_.back().place;
+    open_.pop_back();
+    if (place == Place::Row) end_row();
+    return true;
+  }
+
+  RawJob& job_;
+  std::size_t expected_rows_;
+  std::vector<Open> open_;
+  std::string key_;
+  RawRow row_;  // the row being read
+  std::size_t rows_seen_ = 0;
+  int skip_ = 0;
+  bool flag_ = false;
+  double number_ = 0;
+  bool not_utf8_ = false;
+};
+
+Job job_of(RawJob& raw) {
+  const Checker c(0);
+  c.require(raw.format.kind, "format");
+  const std::int64_t format = c.integer(raw.format, "format", 0);
+  if (format != kJobFormat) {
+    c.fail("it is of format " + std::to_string(format) + "; this program reads format " + std::to_string(kJobFormat));
+  }
+  Job job;
+  job.format = kJobFormat;
+  job.name = c.text(raw.name, "name");
+  job.created = c.text(raw.created, "created");
+  job.source = c.text(raw.source, "source");
+  c.require(raw.template_image.kind, "template");
+  const std::optional<Table> template_table = c.image(raw.template_image, "template");
+  if (!template_table) c.fail("\"template\" is not text");
+  job.template_table = *template_table;
+  job.extra_columns = c.texts(raw.extra_columns, "extra_columns");
+  c.require(raw.rows_kind, "rows");
+  if (raw.rows_kind != Kind::List) c.fail("\"rows\" is not a list");
+  const std::size_t extra_count = job.extra_columns.size();
+  std::unordered_map<std::uint32_t, std::size_t> row_of_capcode;
+  row_of_capcode.reserve(raw.rows.size());
+  for (std::size_t i = 0; i < raw.rows.size(); ++i) {
+    const std::size_t number = i + 1;
+    const JobRow& row = raw.rows[i];
+    if (row.extra.size() != extra_count) {
+      refuse("row " + std::to_string(number) + ": \"extra\" holds " + std::to_string(row.extra.size()) +
+             " values for " + std::to_string(extra_count) + " other columns");
+    }
+    const auto [at, fresh] = row_of_capcode.emplace(*row.capcodes[0], number);
+    if (!fresh) {
+      refuse("rows " + std::to_string(at->second) + " and " + std::to_string(number) + " both have capcode 1 " +
+             std::to_string(*row.capcodes[0]));
+    }
+  }
+  if (!raw.row_refusal.empty()) refuse(raw.row_refusal);
+  job.rows = std::move(raw.rows);
+  return job;
+}
+
+// A job file holds a row a line.
+std::size_t lines(std::string_view bytes) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
+  return count;
+}
+
+// RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
+// member".
+std::string syntax_error_text(rapidjson::ParseErrorCode code) {
+  std::string text = rapidjson::GetParseError_En(code);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+template <typename Stream>
+JobRead parse_from(Stream& in, std::size_t expected_rows) {
+  RawJob raw;
+  Collector collector(raw, expected_rows);
+  rapidjson::Reader reader;
+  // Iterative: a file nested deeply by damage cannot exhaust the stack.
+  const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(in, collector);
+  if (collector.not_utf8())
+    return {std::nullopt, "it is not JSON (text that is not UTF-8 at byte " + std::to_string(in.Tell()) + ")"};
+  if (result.IsError()) {
+    return {std::nullopt, "it is not JSON (" + syntax_error_text(result.Code()) + " at byte " +
+                              std::to_string(result.Offset()) + ")"};
+  }
+  if (raw.kind != Kind::Object) return {std::nullopt, "it is not a JSON object"};
+  try {
+    return {job_of(raw), {}};
+  } catch (const Refusal& refusal) { return {std::nullopt, refusal.text}; }
+}
+
+}  // namespace
+
+JobRead parse_job(std::string_view bytes, bool nul_after) {
+  if (nul_after) {
+    // The reader stops at the NUL; its text scanning then runs on whole blocks of bytes.
+    rapidjson::StringStream in(bytes.data());
+    return parse_from(in, lines(bytes));
+  }
+  rapidjson::MemoryStream in(bytes.data(), bytes.size());
+  return parse_from(in, lines(bytes));
+}
+
+}  // namespace ktx37

@@ -307,9 +307,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     const Open& at = open_.back();
     switch (at.place) {
       case Place::Job: return job_key();
-      case Place::Rows:
-        row_ = RawRow{};
-        return {.row = true, .kind = &row_.kind};
+      case Place::Rows: row_ = RawRow{}; return {.row = true, .kind = &row_.kind};
       case Place::Row: return row_key();
       case Place::List: return {.raw = &at.list->items.emplace_back()};
     }

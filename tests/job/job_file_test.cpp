@@ -197,7 +197,11 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},
       {"extra not text", row_value(0, "extra", QJsonArray{1}), "row 1: \"extra\" holds something other than text"},
       {"row not an object", [](QJsonObject& o) { o.insert("rows", QJsonArray{1}); }, "row 1: is not an object"},
-      {"row a list", [](QJsonObject& o) { o.insert("rows", QJsonArray{QJsonArray{1, 2}}); }, "row 1: is not an object"},
+      {"row a list",
+       [](QJsonObject& o) {
+         o.insert("rows", QJsonArray{QJsonArray{1, 2}});
+       },
+       "row 1: is not an object"},
       {"template null", top_value("template", QJsonValue()), "\"template\" is not text"},
       {"template missing", top_value("template", QJsonValue::Undefined), "\"template\" is missing"},
       {"image not hex", row_value(0, "image", "\u00e9" + hex.mid(1)), "row 1: \"image\" holds a character that is"},
@@ -256,7 +260,9 @@ TEST(JobFile, RefusesWhatIsNotUtf8OrNestedBeyondReason) {
   std::string bytes = job_bytes(full_job());
   const std::size_t name = bytes.find("Krankenhaus");
   std::string latin1 = bytes;
-  latin1.replace(name, std::string("Krankenhaus S\u00fcd").size(), "Krankenhaus S\xfc" "d");
+  latin1.replace(name, std::string("Krankenhaus S\u00fcd").size(),
+                 "Krankenhaus S\xfc"
+                 "d");
   const std::string deep = "{\"rows\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
   const struct {
     const char* what;

@@ -13,14 +13,17 @@ namespace ktx37 {
 
 namespace {
 
-// True when the descriptor has something to read (or has hung up) within the timeout.
-bool readable(int fd, Micros timeout) {
+// What the system reports of the descriptor within the timeout: something to read, a hang-up;
+// 0 when nothing.
+short port_events(int fd, Micros timeout) {
   pollfd pfd{fd, POLLIN, 0};
   const auto secs = std::chrono::duration_cast<std::chrono::seconds>(timeout);
   const timespec ts{static_cast<time_t>(secs.count()),
                     static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(timeout - secs).count())};
-  return ppoll(&pfd, 1, &ts, nullptr) > 0;
+  return ppoll(&pfd, 1, &ts, nullptr) > 0 ? pfd.revents : 0;
 }
+
+constexpr short kGone = POLLHUP | POLLERR | POLLNVAL;
 
 // Qt's words when no lock-file folder can be written: no other program is involved.
 constexpr const char* kLockFileUncreatable = "Permission error while creating lock file";
@@ -52,6 +55,7 @@ PortOpen QtSerialPort::open() {
   port_.setFlowControl(QSerialPort::NoFlowControl);
   port_.clearError();
   seen_ = 0;
+  hung_up_ = false;
   if (port_.open(QIODevice::ReadWrite)) return {};
   return open_failure();
 }
@@ -78,7 +82,7 @@ void QtSerialPort::close() {
 
 bool QtSerialPort::failed() const {
   const auto error = port_.error();
-  return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+  return hung_up_ || (error != QSerialPort::NoError && error != QSerialPort::TimeoutError);
 }
 
 bool QtSerialPort::clear() {
@@ -98,9 +102,17 @@ bool QtSerialPort::send(const Bytes& block) {
 }
 
 void QtSerialPort::take_received() {
-  while (port_.isOpen() && !failed() && readable(static_cast<int>(port_.handle()), Micros{0})) {
+  while (port_.isOpen() && !failed()) {
+    const short events = port_events(static_cast<int>(port_.handle()), Micros{0});
+    // A device that is gone (unplugged; the far end of a pseudo-terminal closed) is a failure
+    // once what it sent before is taken; not every Qt reports it as an error of its own.
+    if ((events & kGone) && !(events & POLLIN)) hung_up_ = true;
+    if (!(events & POLLIN)) break;
     const qint64 before = port_.bytesAvailable();
-    if (!port_.waitForReadyRead(0) || port_.bytesAvailable() == before) break;
+    if (!port_.waitForReadyRead(0) || port_.bytesAvailable() == before) {
+      hung_up_ = (events & kGone) != 0;
+      break;
+    }
   }
 }
 
@@ -129,7 +141,7 @@ void QtSerialPort::wait_for_data(Micros max_wait) {
   // The event loop may have moved new bytes into the buffer since they were last counted:
   // the system has nothing more to report about them, so do not wait for it.
   if (port_.bytesAvailable() > seen_) return;
-  readable(static_cast<int>(port_.handle()), max_wait);
+  port_events(static_cast<int>(port_.handle()), max_wait);
 }
 
 PortDetails QtSerialPort::details(int number) const {

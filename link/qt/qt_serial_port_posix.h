@@ -43,7 +43,8 @@ class QtSerialPort : public SystemSerialPort {
   std::vector<std::string> devices_;
   int number_ = 1;
   QSerialPort port_;
-  qint64 seen_ = 0;  // bytes in the buffer when waiting() last counted them
+  qint64 seen_ = 0;       // bytes in the buffer when waiting() last counted them
+  bool hung_up_ = false;  // the system reported the device gone, with nothing left to read
   SystemPortInfo system_ports_;
 };
 

@@ -89,17 +89,21 @@ int main(int argc, char* argv[]) {
   std::printf("open of a job of %d rows (target 0.5 s)\n", rows);
   for (const bool done : {false, true}) {
     const std::filesystem::path path = dir.filePath(done ? "done.ktxjob" : "todo.ktxjob").toStdString();
-    if (const std::string error = save_job_file(path, job_of(rows, done)); !error.empty()) {
+    const Job job = job_of(rows, done);
+    const auto save_start = std::chrono::steady_clock::now();
+    if (const std::string error = save_job_file(path, job); !error.empty()) {
       std::fprintf(stderr, "cannot save %s: %s\n", path.string().c_str(), error.c_str());
       return 1;
     }
+    const double save = seconds_since(save_start);
     const double cpu0 = double(std::clock()) / CLOCKS_PER_SEC;
     const auto start = std::chrono::steady_clock::now();
     const JobRead read = read_job_file(path);
     const double wall = seconds_since(start);
     const double cpu = double(std::clock()) / CLOCKS_PER_SEC - cpu0;
-    std::printf("  %-6s %8.1f MB  %6.3f s wall  %6.3f s cpu  %s\n", done ? "done" : "to do",
-                double(std::filesystem::file_size(path)) / 1e6, wall, cpu, read.job ? "ok" : read.error.c_str());
+    std::printf("  %-6s %8.1f MB  %6.3f s wall  %6.3f s cpu  %s   (its save, after each row: %.3f s)\n",
+                done ? "done" : "to do", double(std::filesystem::file_size(path)) / 1e6, wall, cpu,
+                read.job ? "ok" : read.error.c_str(), save);
   }
 
   PtyBoard board(start_tbl(), {});

@@ -73,26 +73,7 @@ class RunQuestions : public Messenger {
   bool yes_;
 };
 
-struct Totals {
-  int done = 0;
-  int failed = 0;  // to do (or under way) after a failed attempt
-  int to_do = 0;   // never tried, or under way
-};
-
-Totals totals_of(const Job& job) {
-  Totals t;
-  for (const JobRow& row : job.rows) {
-    if (row.state == RowState::Done)
-      ++t.done;
-    else if (!row.reason.empty())
-      ++t.failed;
-    else
-      ++t.to_do;
-  }
-  return t;
-}
-
-QString totals_text(const Totals& t) {
+QString totals_text(const JobTotals& t) {
   return QString("done %1, failed %2, to do %3").arg(t.done).arg(t.failed).arg(t.to_do);
 }
 
@@ -240,7 +221,7 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       print_out(QString("FAIL  row %1: %2\n").arg(result.row + 1).arg(QString::fromStdString(result.reason)));
       status = kExitFailure;
     }
-    print_out(totals_text(totals_of(*job)) + '\n');
+    print_out(totals_text(job_totals(*job)) + '\n');
   }
   if (!press.next_row()) print_out("Every row of the job is done.\n");
   if (sink) {
@@ -264,7 +245,7 @@ int run_job_status_command(const QStringList& args) {
   if (const auto status = parse_job_argument(parser, args, kStatusSynopsis, help, file)) return *status;
   const std::optional<Job> job = read_job_or_tell(file);
   if (!job) return kExitFailure;
-  const Totals t = totals_of(*job);
+  const JobTotals t = job_totals(*job);
 
   if (parser.isSet(json)) {
     QJsonArray rows;

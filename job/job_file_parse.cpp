@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "job/job_file.h"
+#include "job/text_decoding.h"
 #include "pager/capcode.h"
 
 namespace ktx37 {
@@ -100,20 +101,6 @@ void decode_image(const char* s, std::size_t length, RawImage& out) {
     out.table[i] = static_cast<std::uint8_t>(high << 4 | low);
   }
   out.digits = out.all_hex ? length : characters(s, length);
-}
-
-// Where the UTF-8 check puts the characters it has checked.
-struct Discard {
-  using Ch = char;
-  void Put(char) {}
-};
-
-bool valid_utf8(const char* s, std::size_t length) {
-  Discard discard;
-  rapidjson::MemoryStream in(s, length);
-  while (in.Tell() < length)
-    if (!rapidjson::UTF8<>::Validate(in, discard)) return false;
-  return true;
 }
 
 struct Refusal {
@@ -268,7 +255,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       decode_image(s, length, *t.image);
       return true;
     }
-    if (!valid_utf8(s, length)) {
+    if (!valid_utf8({s, length})) {
       not_utf8_ = true;
       return false;
     }

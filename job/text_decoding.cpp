@@ -1,6 +1,7 @@
 #include "job/text_decoding.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace ktx37 {
@@ -16,11 +17,17 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+}  // namespace
+
 bool valid_utf8(std::string_view bytes) {
+  // Most text is ASCII, which is UTF-8 as it stands.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   [[maybe_unused]] const QString text = decoder(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
   return !decoder.hasError();
 }
+
+namespace {
 
 std::optional<std::string> from_cp1252(std::string_view bytes) {
   QString text;

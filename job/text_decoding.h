@@ -13,6 +13,9 @@ struct DecodedText {
   bool utf8 = true;  // false: decoded from Windows-1252
 };
 
+// Whether the bytes are UTF-8 throughout.
+bool valid_utf8(std::string_view bytes);
+
 // nullopt when the bytes are not text: a NUL byte, or bytes that neither encoding defines.
 std::optional<DecodedText> decode_text(std::string_view bytes);
 

@@ -117,6 +117,18 @@ TEST_F(JobDir, ASavedJobComesBackWhole) {
   EXPECT_EQ(job_bytes(*read.job), test::slurp_text(path));
 }
 
+// Texts travel whole, control characters and all; bytes that are not UTF-8 (which this program
+// never makes) become U+FFFD rather than a file that cannot be read back.
+TEST(JobFile, KeepsEveryTextAndMendsWhatIsNotUtf8) {
+  Job job = full_job();
+  job.name = std::string("tab\there, bell\x07, \\ and \"quotes\" \u00e9\U0001F4DF") + '\0' + "after";
+  job.rows[1].reason = "broken \xff\xfe end";
+  const JobRead read = parse_job(job_bytes(job));
+  ASSERT_TRUE(read.job) << read.error;
+  EXPECT_EQ(read.job->name, job.name);
+  EXPECT_EQ(read.job->rows[1].reason, "broken \uFFFD\uFFFD end");
+}
+
 TEST(JobFile, WritesTheDocumentedKeysAndValues) {
   const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object();
   EXPECT_EQ(o.value("format").toInt(), 1);

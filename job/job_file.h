@@ -18,10 +18,14 @@ struct JobRead {
 };
 
 // The job of a job file's bytes. `error` names the problem ("row 4: capcode 2 is 3, outside 8 to
-// 2097151") without the file's name. `nul_after`: a NUL byte follows the bytes (a std::string's,
-// or the zero-filled end of a mapped file), which lets the text be scanned in blocks; the bytes
-// then end at their first NUL.
-JobRead parse_job(std::string_view bytes, bool nul_after = false);
+// 2097151") without the file's name.
+JobRead parse_job(std::string_view bytes);
+
+// The same, quicker, for bytes followed by kJobPadding more readable bytes, the first of them NUL
+// (the zero-filled end of a mapped file, or a padded buffer): the text is scanned in aligned
+// blocks, which may read into the padding. The bytes end at their first NUL.
+inline constexpr std::size_t kJobPadding = 16;
+JobRead parse_padded_job(std::string_view bytes);
 // The job file at `path`; `error` starts with the file's name.
 JobRead read_job_file(const std::filesystem::path& path);
 

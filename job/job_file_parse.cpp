@@ -458,11 +458,34 @@ Job job_of(RawJob& raw) {
   return job;
 }
 
-// A job file holds a row a line.
-std::size_t lines(std::string_view bytes) {
-  std::size_t count = 0;
-  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) ++count;
-  return count;
+// What one quick look over the bytes tells: a job file holds a row a line; and whether a byte
+// from 0x1A to 0x1F stands anywhere, which JSON allows nowhere but the reader's block scan of
+// text (RapidJSON 1.1) lets through.
+struct FirstLook {
+  std::size_t lines = 0;
+  bool stray_control = false;
+};
+
+FirstLook first_look(std::string_view bytes) {
+  FirstLook look;
+  unsigned char stray = 0;
+  const auto look_at = [&](unsigned char b) {
+    stray |= static_cast<unsigned char>(b - 0x1A) < 6;
+    return b == '\n';
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t i = 0;
+  // Blocks of a fixed size, which the compiler turns into vector instructions: a large order's
+  // file is looked over in a few milliseconds.
+  constexpr std::size_t kBlock = 64;
+  for (; i + kBlock <= bytes.size(); i += kBlock) {
+    unsigned char lines = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) lines += look_at(p[i + j]);
+    look.lines += lines;
+  }
+  for (; i < bytes.size(); ++i) look.lines += look_at(p[i]);
+  look.stray_control = stray != 0;
+  return look;
 }
 
 // RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
@@ -495,14 +518,21 @@ JobRead parse_from(Stream& in, std::size_t expected_rows) {
 
 }  // namespace
 
-JobRead parse_job(std::string_view bytes, bool nul_after) {
-  if (nul_after) {
-    // The reader stops at the NUL; its text scanning then runs on whole blocks of bytes.
-    rapidjson::StringStream in(bytes.data());
-    return parse_from(in, lines(bytes));
-  }
+JobRead parse_job(std::string_view bytes) {
   rapidjson::MemoryStream in(bytes.data(), bytes.size());
-  return parse_from(in, lines(bytes));
+  return parse_from(in, first_look(bytes).lines);
+}
+
+JobRead parse_padded_job(std::string_view bytes) {
+  const FirstLook look = first_look(bytes);
+  if (look.stray_control) {
+    rapidjson::MemoryStream in(bytes.data(), bytes.size());
+    return parse_from(in, look.lines);
+  }
+  // The reader stops at the NUL; its text scanning runs on aligned blocks of 16 bytes.
+  static_assert(kJobPadding >= 16);
+  rapidjson::StringStream in(bytes.data());
+  return parse_from(in, look.lines);
 }
 
 }  // namespace ktx37

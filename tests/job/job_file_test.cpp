@@ -121,7 +121,8 @@ TEST_F(JobDir, ASavedJobComesBackWhole) {
 // never makes) become U+FFFD rather than a file that cannot be read back.
 TEST(JobFile, KeepsEveryTextAndMendsWhatIsNotUtf8) {
   Job job = full_job();
-  job.name = std::string("tab\there, bell\x07, \\ and \"quotes\" \u00e9\U0001F4DF") + '\0' + "after";
+  job.name =
+      std::string("tab\there, bell\x07, separators\x1c\x1f, \\ and \"quotes\" \u00e9\U0001F4DF") + '\0' + "after";
   job.rows[1].reason = "broken \xff\xfe end";
   const JobRead read = parse_job(job_bytes(job));
   ASSERT_TRUE(read.job) << read.error;
@@ -141,6 +142,14 @@ TEST(JobFile, WritesTheDocumentedKeysAndValues) {
   EXPECT_EQ(rows.at(1).toObject().value("state").toString(), "under way");
   EXPECT_EQ(rows.at(2).toObject().value("state").toString(), "to do");
   EXPECT_TRUE(rows.at(2).toObject().value("copy").isNull());
+}
+
+// The bytes read as they are, or padded as a mapped file is.
+JobRead parse_both(const std::string& bytes, bool padded) {
+  if (!padded) return parse_job(bytes);
+  std::string copy = bytes;
+  copy.resize(bytes.size() + kJobPadding, '\0');
+  return parse_padded_job(std::string_view(copy).substr(0, bytes.size()));
 }
 
 // Each case damages one value of a good job file; the file is refused naming the problem.
@@ -229,8 +238,8 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
     QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(job_bytes(full_job()))).object();
     c.change(o);
     const std::string bytes = QJsonDocument(o).toJson().toStdString();
-    for (const bool nul_after : {false, true}) {
-      const JobRead read = parse_job(bytes, nul_after);
+    for (const bool padded : {false, true}) {
+      const JobRead read = parse_both(bytes, padded);
       EXPECT_FALSE(read.job);
       EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     }
@@ -261,8 +270,8 @@ TEST(JobFile, ReadsAJobWrittenInAnotherOrderWithKeysItDoesNotKnow) {
   for (auto key = keys.rbegin(); key != keys.rend(); ++key)
     text += " ,\n\"" + key->toStdString() + "\": " + json_of(o.value(*key));
   text += "}";
-  for (const bool nul_after : {false, true}) {
-    const JobRead read = parse_job(text, nul_after);
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(text, padded);
     ASSERT_TRUE(read.job) << read.error << "\n" << text;
     expect_same(*read.job, job);
   }
@@ -287,8 +296,8 @@ TEST(JobFile, RefusesWhatIsNotUtf8OrNestedBeyondReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const bool nul_after : {false, true}) {
-      const JobRead read = parse_job(c.bytes, nul_after);
+    for (const bool padded : {false, true}) {
+      const JobRead read = parse_both(c.bytes, padded);
       EXPECT_FALSE(read.job);
       EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     }

@@ -344,7 +344,7 @@ TEST(LineTrace, BytesThatAClearThrowsAwayAreTracedAsDiscarded) {
       Bytes answer = board->answer(request);
       if (request.size() == static_cast<std::size_t>(kReadRequestSize) &&
           answer.size() > static_cast<std::size_t>(kProbeReplySize))
-        answer.insert(answer.end(), {0x55, 0x55});
+        answer.resize(answer.size() + 2, 0x55);
       return answer;
     };
     // The two bytes come during the window event that follows the reply taken early.

@@ -22,9 +22,13 @@ void without_runtime_folder_warning(QtMsgType type, const QMessageLogContext& co
 }  // namespace
 
 std::unique_ptr<QGuiApplication> painting_application(int& argc, char** argv) {
+#ifndef Q_OS_WIN
+  // Windows' own platform needs no display and has the system's fonts; elsewhere the offscreen
+  // one has the system's fonts (fontconfig) where no display runs.
   bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
   for (int i = 1; i < argc && !chosen; ++i) chosen = std::strcmp(argv[i], "-platform") == 0;
   if (!chosen) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   qt_default_handler = qInstallMessageHandler(without_runtime_folder_warning);
   return std::make_unique<QGuiApplication>(argc, argv);
 }

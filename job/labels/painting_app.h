@@ -7,8 +7,9 @@
 
 namespace ktx37 {
 
-// A QGuiApplication on the offscreen platform, which works without a display on every system,
-// unless the operator chose a platform (QT_QPA_PLATFORM or -platform).
+// A QGuiApplication that paints with the system's fonts without a display: on Windows on its own
+// platform, elsewhere on the offscreen platform unless the operator chose one (QT_QPA_PLATFORM
+// or -platform).
 std::unique_ptr<QGuiApplication> painting_application(int& argc, char** argv);
 
 }  // namespace ktx37

@@ -1,6 +1,7 @@
 // Orders: one pager of a job (probe, read, write, read back, saves of the job file) against the
 // simulated board on a pseudo-terminal, timed against its line floor (target <= 1.10); and the
-// open of a job file of 100,000 rows (target <= 0.5 s), to do and done.
+// open of a job file of 100,000 rows (target <= 0.5 s), to do and done, with its save (done after
+// every change of a row, so it adds to each pager of a large order).
 //   build/bench/job_bench [PAGERS] [ROWS]
 #include <QCoreApplication>
 #include <QTemporaryDir>

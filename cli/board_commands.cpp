@@ -81,7 +81,7 @@ int run_board_command(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(command->description);
   const QCommandLineOption help = help_option();
-  const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
+  const QCommandLineOption port = port_option();
   const QCommandLineOption force("force", "Replace an existing file.");
   const QCommandLineOption verbose("verbose",
                                    "List every port tried and what happened there, also when the board answers.");

@@ -132,7 +132,7 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       "is the row done, recorded and labelled. On a terminal each pager waits for Enter; otherwise each input "
       "line programs one pager. The run ends at the end of the input or when no row is left.");
   const QCommandLineOption help = help_option();
-  const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
+  const QCommandLineOption port = port_option();
   const QCommandLineOption labels("labels", "Add a label for each pager done to the PDF file FILE.pdf.", "FILE.pdf");
   const QCommandLineOption print("print", "Print a label for each pager done on the printer PRINTER.", "PRINTER");
   const QCommandLineOption size("size",

@@ -56,7 +56,7 @@ int run_series_command(const QStringList& args, std::istream& presses, bool inte
       "Writes the table of FILE into one pager after another. After each good write capcode 1 grows by the step "
       "(and with --second capcode 2 by 1) in FILE, for the next pager.");
   const QCommandLineOption help = help_option();
-  const QCommandLineOption port("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
+  const QCommandLineOption port = port_option();
   const QCommandLineOption step("step", "Increase capcode 1 by N after each write (8 unless given).", "N",
                                 QString::number(kDefaultStep));
   const QCommandLineOption second("second", "Increase capcode 2 by 1 after each write as well.");

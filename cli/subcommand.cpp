@@ -10,6 +10,10 @@ namespace ktx37 {
 
 QCommandLineOption help_option() { return QCommandLineOption({"h", "help"}, "Show this help."); }
 
+QCommandLineOption port_option() {
+  return QCommandLineOption("port", "Use the device PATH as the only port instead of searching the ports.", "PATH");
+}
+
 std::optional<int> parse_subcommand(QCommandLineParser& parser, const QStringList& args, const QString& synopsis,
                                     const QCommandLineOption& help, int count, QStringList& values, bool or_more) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

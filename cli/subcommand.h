@@ -14,6 +14,8 @@ namespace ktx37 {
 
 // "-h, --help"; each subcommand adds it where its help is to list it.
 QCommandLineOption help_option();
+// "--port PATH" of the commands that reach the board.
+QCommandLineOption port_option();
 
 // Parses args (args[0] is the subcommand) against the options already added, plus the
 // argument FILE when the subcommand takes one. Help and usage errors end the subcommand:

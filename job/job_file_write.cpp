@@ -30,8 +30,6 @@ void text(JsonWriter& w, const std::string& value) {
   w.String(mended.data(), static_cast<rapidjson::SizeType>(mended.size()));
 }
 
-void key(JsonWriter& w, const char* name) { w.Key(name); }
-
 void image(JsonWriter& w, const Table& table) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::array<char, 2 * kTableSize> hex{};
@@ -57,9 +55,9 @@ void texts(JsonWriter& w, const std::vector<std::string>& values) {
 
 void row_object(JsonWriter& w, const JobRow& row) {
   w.StartObject();
-  key(w, "attempts");
+  w.Key("attempts");
   w.Int(row.attempts);
-  key(w, "capcodes");
+  w.Key("capcodes");
   w.StartArray();
   for (const auto& c : row.capcodes) {
     if (c)
@@ -68,27 +66,27 @@ void row_object(JsonWriter& w, const JobRow& row) {
       w.Null();
   }
   w.EndArray();
-  key(w, "copy");
+  w.Key("copy");
   image(w, row.copy);
-  key(w, "extra");
+  w.Key("extra");
   texts(w, row.extra);
-  key(w, "image");
+  w.Key("image");
   image(w, row.image);
-  key(w, "labelled");
+  w.Key("labelled");
   w.Bool(row.labelled);
-  key(w, "line");
+  w.Key("line");
   w.Int(row.line);
-  key(w, "name");
+  w.Key("name");
   text(w, row.name);
-  key(w, "port");
+  w.Key("port");
   text(w, row.port);
-  key(w, "reason");
+  w.Key("reason");
   text(w, row.reason);
-  key(w, "recorded");
+  w.Key("recorded");
   w.Bool(row.recorded);
-  key(w, "state");
+  w.Key("state");
   w.String(std::string(state_name(row.state)).c_str());
-  key(w, "time");
+  w.Key("time");
   text(w, row.time);
   w.EndObject();
 }
@@ -102,15 +100,15 @@ void write_job(const Job& job, rapidjson::StringBuffer& buffer) {
   buffer.Reserve(expected);
   JsonWriter w(buffer);
   w.StartObject();
-  key(w, "created");
+  w.Key("created");
   text(w, job.created);
-  key(w, "extra_columns");
+  w.Key("extra_columns");
   texts(w, job.extra_columns);
-  key(w, "format");
+  w.Key("format");
   w.Int(kJobFormat);
-  key(w, "name");
+  w.Key("name");
   text(w, job.name);
-  key(w, "rows");
+  w.Key("rows");
   w.StartArray();
   // A row a line: each row is written on its own and put in whole after its line break.
   rapidjson::StringBuffer row_buffer;
@@ -124,9 +122,9 @@ void write_job(const Job& job, rapidjson::StringBuffer& buffer) {
   }
   buffer.Put('\n');
   w.EndArray();
-  key(w, "source");
+  w.Key("source");
   text(w, job.source);
-  key(w, "template");
+  w.Key("template");
   image(w, job.template_table);
   w.EndObject();
   buffer.Put('\n');

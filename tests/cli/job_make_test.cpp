@@ -11,6 +11,7 @@
 #include "production/record_line.h"
 #include "table/start_table.h"
 #include "tests/cli/ktx37ctl_run.h"
+#include "tests/job/job_fixture.h"
 
 namespace ktx37::test {
 
@@ -138,11 +139,8 @@ TEST_F(JobCtl, NewKeepsAnExistingJobUnlessForcedAndNeverOneThatRuns) {
 TEST_F(JobCtl, SplitSharesTheRowsLeftToDoAndKeepsDoneRowsInPart1) {
   ASSERT_EQ(job_new({"--first", "1000", "--step", "8", "--count", "6"}).status, 0);
   Job with_done = *job();
-  with_done.rows[1].state = RowState::Done;
-  with_done.rows[1].time = "2026-12-13T10:42:00+01:00";
-  with_done.rows[1].port = "/dev/ttyUSB0";
+  mark_done(with_done, 1);
   with_done.rows[1].copy = start_tbl();
-  with_done.rows[1].image = row_image(with_done, 1);
   with_done.rows[4].reason = "Verify Error !";  // failed, still to do
   ASSERT_EQ(save_job_file(dir_ / "w.ktxjob", with_done), "");
   const std::string before = slurp(dir_ / "w.ktxjob");
@@ -198,11 +196,8 @@ TEST_F(JobCtl, ExportAndLabelsTakeTheDoneRowsOnly) {
   write("o.csv", "capcode,name,room\n1000,Ann,12\n1008,Bob,14\n");
   ASSERT_EQ(job_new({"--list", path("o.csv")}).status, 0);
   Job done = *job();
-  done.rows[0].state = RowState::Done;
-  done.rows[0].time = "2026-12-13T10:42:00+01:00";
-  done.rows[0].port = "/dev/ttyUSB0";
+  mark_done(done, 0);
   done.rows[0].copy = start_tbl();
-  done.rows[0].image = row_image(done, 0);
   ASSERT_EQ(save_job_file(dir_ / "w.ktxjob", done), "");
 
   Outcome r = run({"job", "export", path("w.ktxjob"), path("d.csv")});

@@ -4,6 +4,7 @@
 #include "job/job_press.h"
 #include "job/row_selection.h"
 #include "table/start_table.h"
+#include "tests/job/job_fixture.h"
 
 namespace ktx37::test {
 
@@ -24,10 +25,7 @@ Job order() {
     job.rows.push_back(row);
   }
   job.rows[0].capcodes[1] = 2000000;
-  job.rows[0].state = RowState::Done;
-  job.rows[0].time = "2026-12-13T10:42:00+01:00";
-  job.rows[0].port = "/dev/ttyUSB0";
-  job.rows[0].image = row_image(job, 0);
+  mark_done(job, 0);
   job.rows[1].reason = "Verify Error !";
   return job;
 }

@@ -37,6 +37,15 @@ inline Job small_job(int count = 3) {
   return job;
 }
 
+// Row `index` (0-based) programmed: done at 10:42 on /dev/ttyUSB0 with its image.
+inline void mark_done(Job& job, std::size_t index) {
+  JobRow& row = job.rows[index];
+  row.state = RowState::Done;
+  row.time = "2026-12-13T10:42:00+01:00";
+  row.port = "/dev/ttyUSB0";
+  row.image = row_image(job, index);
+}
+
 inline std::string slurp_text(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -4,15 +4,12 @@
 
 #include <QProcess>
 #include <QString>
-#include <cstdlib>
 #include <initializer_list>
-#include <optional>
 
 #include "files/table_file.h"
 #include "link/board_link.h"
 #include "table/start_table.h"
-#include "tests/cli/ktx37ctl_run.h"
-#include "tests/link/pty_rig.h"
+#include "tests/link/ctl_with_sim.h"
 
 namespace ktx37::test {
 namespace {
@@ -25,32 +22,13 @@ std::string lines(std::initializer_list<const char*> texts) {
 }
 
 // A simulator with the start table in its pager, and the record kept in the test's folder.
-class BoardCommandLines : public CtlRun {
+class BoardCommandLines : public CtlWithSim {
  protected:
   void SetUp() override {
-    CtlRun::SetUp();
-    ensure_core_app();
-    if (const char* home = std::getenv("XDG_DATA_HOME")) saved_data_home_ = home;
-    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    CtlWithSim::SetUp();
     ASSERT_EQ(write_table_file(path("pager.tbl"), start_tbl(), 3, 1), "");
-    sim_.start(KTX37SIM_PATH,
-               {"--table", QString::fromStdString(path("pager.tbl")), "--link", QString::fromStdString(board())});
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
+    start_sim(path("pager.tbl"));
   }
-  void TearDown() override {
-    sim_.terminate();
-    sim_.waitForFinished(5000);
-    if (saved_data_home_) {
-      ::setenv("XDG_DATA_HOME", saved_data_home_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
-    CtlRun::TearDown();
-  }
-  std::string board() const { return path("board"); }
-
-  QProcess sim_;
-  std::optional<std::string> saved_data_home_;
 };
 
 TEST_F(BoardCommandLines, OnlyTheCommandsOwnLinesReachStderr) {

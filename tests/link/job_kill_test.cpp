@@ -5,53 +5,31 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <cstdlib>
-#include <optional>
 #include <set>
 #include <sstream>
 
 #include "files/table_file.h"
 #include "job/job_file.h"
 #include "pager/capcode.h"
-#include "tests/cli/ktx37ctl_run.h"
 #include "tests/job/job_fixture.h"
-#include "tests/link/pty_rig.h"
+#include "tests/link/ctl_with_sim.h"
 
 namespace ktx37::test {
 namespace {
 
-class JobRunKilled : public CtlRun {
+class JobRunKilled : public CtlWithSim {
  protected:
   void SetUp() override {
-    CtlRun::SetUp();
-    ensure_core_app();
-    if (const char* home = std::getenv("XDG_DATA_HOME")) saved_data_home_ = home;
-    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
+    CtlWithSim::SetUp();
     Table pager = small_job().template_table;
     put_capcode(pager, 0, 1234567);
     ASSERT_EQ(write_pager_table_file(path("pager.tbl"), pager), "");
-    sim_.start(KTX37SIM_PATH,
-               {"--table", QString::fromStdString(path("pager.tbl")), "--link", QString::fromStdString(board())});
-    ASSERT_TRUE(sim_.waitForReadyRead(5000));
+    start_sim(path("pager.tbl"));
   }
-  void TearDown() override {
-    sim_.terminate();
-    sim_.waitForFinished(5000);
-    if (saved_data_home_) {
-      ::setenv("XDG_DATA_HOME", saved_data_home_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
-    CtlRun::TearDown();
-  }
-  std::string board() const { return path("board"); }
   QStringList run_args() const {
     return {"job",  "run", QString::fromStdString(path("order.ktxjob")), "--port", QString::fromStdString(board()),
             "--yes"};
   }
-
-  QProcess sim_;
-  std::optional<std::string> saved_data_home_;
 };
 
 TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunFinishesIt) {

@@ -22,9 +22,6 @@ namespace ktx37 {
 
 namespace {
 
-// Capcodes that this pager takes.
-constexpr std::int64_t kLowestCapcode = 8;
-
 // What a value of the file is, as far as the checks care.
 enum class Kind { Absent, Null, Bool, Number, Text, List, Object };
 
@@ -205,8 +202,8 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
     if (value.kind == Kind::Null) continue;
     const std::string what = "capcode " + std::to_string(slot + 1);
     const std::int64_t capcode = c.integer_of(value, what);
-    if (capcode < kLowestCapcode || capcode > kCapcodeMax) {
-      c.fail(what + " is " + std::to_string(capcode) + ", outside " + std::to_string(kLowestCapcode) + " to " +
+    if (capcode < kPagerCapcodeMin || capcode > kCapcodeMax) {
+      c.fail(what + " is " + std::to_string(capcode) + ", outside " + std::to_string(kPagerCapcodeMin) + " to " +
              std::to_string(kCapcodeMax));
     }
     row.capcodes[slot] = static_cast<std::uint32_t>(capcode);

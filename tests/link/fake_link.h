@@ -150,6 +150,10 @@ class FakeView : public ProgramView, public Messenger {
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
+  bool ask_guarded(const std::string& text, Risk) override {
+    told.push_back({text, MsgIcon::Exclamation});
+    return false;
+  }
   void show_capcode_labels(bool first, bool second) override {
     label1_visible = first;
     label2_visible = second;

@@ -26,6 +26,7 @@ class ToldMessages : public Messenger {
   void tell(const std::string& text, MsgIcon, const std::string&) override { told.push_back(text); }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
+  bool ask_guarded(const std::string&, Risk) override { return false; }
   std::vector<std::string> told;
 };
 

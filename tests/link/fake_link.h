@@ -56,6 +56,11 @@ struct FakeLine {
     Micros after;
   };
   std::vector<Piece> pieces;
+  // The end of an answer to a run that was stopped, still on its way when the port first opens:
+  // it arrives from the open on at the line rate, or in blocks of `stale_block` bytes every
+  // 16 ms as a USB adapter hands them over. The board answers a request only after it.
+  Bytes stale;
+  std::size_t stale_block = 0;
 };
 
 // A line with a simulated board on it (the same board logic as the simulator).

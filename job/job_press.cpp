@@ -228,13 +228,16 @@ bool JobPress::finish_done_rows() {
   if (done.empty()) return true;
   std::sort(done.begin(), done.end());
   if (context_.record) {
+    // One save for them all: a stop before it adds their lines once more, which costs less than
+    // a save of a large job per line.
+    bool added = false;
     for (const auto& [instant, index] : done) {
       JobRow& row = job_.rows[index];
       if (row.recorded) continue;
       if (!record_done_row(index, parse_iso_8601(row.time).value_or(context_.now()), row.port)) break;
-      row.recorded = true;
-      if (!save()) return false;
+      row.recorded = added = true;
     }
+    if (added && !save()) return false;
   }
   // Only the row done last can have been stopped before its label; rows done in runs without
   // labels keep it that way.

@@ -24,8 +24,9 @@ namespace {
 using namespace ktx37;
 using Ms = std::chrono::duration<double, std::milli>;
 
-// Answers every question Yes but those that guard against a costly mistake: the bench puts a
-// fresh pager on the board for every row.
+// Answers every question Yes, as --yes does: the start table's pager is asked about its band.
+// Never one that guards against a capcode twice: the bench puts a fresh pager on the board for
+// every row.
 class QuietView : public RunView, public Messenger {
  public:
   void set_status(const std::string&) override {}
@@ -37,7 +38,7 @@ class QuietView : public RunView, public Messenger {
   }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
-  bool ask_guarded(const std::string&, Risk) override { return false; }
+  bool ask_guarded(const std::string&, Risk risk) override { return risk == Risk::Pager; }
 };
 
 Ms line(int bytes) { return kLineByteTime * bytes; }

@@ -440,13 +440,16 @@ class JobWindowTest : public QObject {
     rig.jobs.save_paths = {rig.path("ward")};
     when_plan_dialog_up(3000, "8", 2);
     child<QPushButton>(*window, "cmdNewPlan")->click();
-    auto* model = child<QTableView>(*window, "grdRows")->model();
+    auto* rows = child<QTableView>(*window, "grdRows");
+    auto* model = rows->model();
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     bool shown_under_way = false;
     rig.board.on_events = [&] {
       if (window->job()->rows[0].state != RowState::UnderWay) return;
+      // Told to the view, and not hidden under the selection's colour.
       shown_under_way = shown_under_way || (!changed.isEmpty() && changed.last().at(0).toModelIndex().row() == 0 &&
-                                            model->index(0, JobRowsModel::State).data().toString() == "under way");
+                                            model->index(0, JobRowsModel::State).data().toString() == "under way" &&
+                                            !rows->selectionModel()->isRowSelected(0, {}));
     };
     QTest::keyClick(window.get(), Qt::Key_Return);
     rig.board.on_events = nullptr;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include "job/job_press.h"
 #include "ui/job/job_rows_model.h"
@@ -26,6 +27,8 @@ void JobWindow::program_next() {
   // Nothing that the press relies on (the job, the label sink) changes while it runs.
   enable_commands(false);
   show_next();
+  // The row being programmed shows the colour of its state, not the selection's.
+  grdRows->clearSelection();
   lblResult->clear();
   progress_value_ = 0;
   pbRun->setValue(0);

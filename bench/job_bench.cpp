@@ -24,7 +24,9 @@ namespace {
 using namespace ktx37;
 using Ms = std::chrono::duration<double, std::milli>;
 
-// Answers every question Yes: the bench puts the same pager back for every row.
+// Answers every question Yes, as --yes does: the start table's pager is asked about its band.
+// Never one that guards against a capcode twice: the bench puts a fresh pager on the board for
+// every row.
 class QuietView : public RunView, public Messenger {
  public:
   void set_status(const std::string&) override {}
@@ -36,6 +38,7 @@ class QuietView : public RunView, public Messenger {
   }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
+  bool ask_guarded(const std::string&, Risk risk) override { return risk == Risk::Pager; }
 };
 
 Ms line(int bytes) { return kLineByteTime * bytes; }
@@ -115,12 +118,12 @@ int main(int argc, char* argv[]) {
   Job job = job_of(pagers, false);
   const std::filesystem::path path = dir.filePath("press.ktxjob").toStdString();
   save_job_file(path, job);
-  JobPress press(
-      job, path,
-      {link, view, [&] { return board.device(); }, [] { return LocalTime{}; }, "bench", nullptr, nullptr, {}});
+  PressContext context{link, view, [&] { return board.device(); }, [] { return LocalTime{}; }, "bench"};
+  JobPress press(job, path, std::move(context));
   const Ms floor = press_line_floor();
   std::printf("one pager of a job: line floor %.1f ms (target ratio 1.10)\n", floor.count());
   for (int i = 0; i < pagers; ++i) {
+    board.put_pager(start_tbl());
     const auto start = std::chrono::steady_clock::now();
     const PressResult result = press.press();
     const Ms wall = std::chrono::steady_clock::now() - start;

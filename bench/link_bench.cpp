@@ -45,6 +45,7 @@ class SilentView : public ProgramView, public Messenger {
   void tell(const std::string& text, MsgIcon, const std::string&) override { told = text; }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
+  bool ask_guarded(const std::string&, Risk) override { return false; }
   std::string told;
 };
 

@@ -41,6 +41,12 @@ bool ConsoleView::ask_yes_no(const std::string& text, MsgIcon) {
   return true;
 }
 
+bool ConsoleView::ask_guarded(const std::string& text, Risk) {
+  line(text);
+  line("No");
+  return false;
+}
+
 void ConsoleView::end_bar() {
   if (drawn_) std::fputc('\n', stderr);
   drawn_ = false;

@@ -24,7 +24,7 @@ namespace ktx37 {
 
 // The dialog on a terminal: every status and message on a line of its own, the progress as a
 // bar redrawn in place when stderr is a terminal. The runs ask nothing; were they to, the
-// question is printed and answered OK.
+// question is printed and answered OK, or No where it guards against a costly mistake.
 class ConsoleView : public ProgramView, public Messenger {
  public:
   ConsoleView();
@@ -37,6 +37,7 @@ class ConsoleView : public ProgramView, public Messenger {
   void tell(const std::string& text, MsgIcon, const std::string& details) override;
   bool ask_ok_cancel(const std::string& text, MsgIcon) override;
   bool ask_yes_no(const std::string& text, MsgIcon) override;
+  bool ask_guarded(const std::string& text, Risk) override;
   void show_capcode_labels(bool, bool) override {}
   void set_capcode_labels(const std::string&, const std::string&) override {}
   void show_series_buttons() override {}

@@ -16,6 +16,7 @@
 #include "cli/console_run.h"
 #include "cli/console_trace.h"
 #include "cli/job_command.h"
+#include "cli/run_questions.h"
 #include "cli/subcommand.h"
 #include "cli/terminal.h"
 #include "files/job_lock.h"
@@ -31,6 +32,7 @@
 #include "pager/capcode.h"
 #include "production/qt/qt_local_time.h"
 #include "production/qt/user_files.h"
+#include "production/record_written_capcodes.h"
 
 namespace ktx37 {
 
@@ -40,38 +42,6 @@ constexpr const char* kRunSynopsis =
     "job run [--port PATH] [--labels FILE.pdf | --print PRINTER] [--size NAME] [--yes] [--no-record] [--trace FILE] "
     "JOB";
 constexpr const char* kStatusSynopsis = "job status [--json] JOB";
-
-// A question of the run: asked on a terminal (answered by a line starting with y), answered
-// Yes with --yes, else No; messages pass on as they are.
-class RunQuestions : public Messenger {
- public:
-  RunQuestions(Messenger& inner, std::istream& answers, bool interactive, bool yes)
-      : inner_(inner), answers_(answers), interactive_(interactive), yes_(yes) {}
-  void tell(const std::string& text, MsgIcon icon, const std::string& details) override {
-    inner_.tell(text, icon, details);
-  }
-  bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return ask_yes_no(text, icon); }
-  bool ask_yes_no(const std::string& text, MsgIcon) override {
-    print_message(QString::fromStdString(text));
-    if (yes_) {
-      print_message("Yes (--yes)");
-      return true;
-    }
-    if (!interactive_) {
-      print_message("No (no terminal to ask; --yes answers Yes)");
-      return false;
-    }
-    print_message("[y/N]?");
-    std::string line;
-    return std::getline(answers_, line) && !line.empty() && (line[0] == 'y' || line[0] == 'Y');
-  }
-
- private:
-  Messenger& inner_;
-  std::istream& answers_;
-  bool interactive_;
-  bool yes_;
-};
 
 QString totals_text(const JobTotals& t) {
   return QString("done %1, failed %2, to do %3").arg(t.done).arg(t.failed).arg(t.to_do);
@@ -144,7 +114,9 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
                                 }()) +
                                     "; the first unless given).",
                                 "NAME");
-  const QCommandLineOption yes("yes", "Answer Yes to the questions about a pager (another band, already programmed).");
+  const QCommandLineOption yes("yes",
+                               "Answer Yes to the question about a pager set for another band. A pager that may hold "
+                               "a capcode given before is written only when yes is typed on a terminal.");
   const ProductionOptions production;
   const QCommandLineOption trace = trace_option();
   parser.addOptions({help, port, labels, print, size, yes, production.no_record, trace});
@@ -169,6 +141,21 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
   std::optional<Job> job = read_job_or_tell(file);
   if (!job) return kExitFailure;
+  // A pager that holds a capcode written before is asked about. Reading the record is harmless
+  // with --no-record too; a record that cannot be read leaves pagers unchecked against it only
+  // where the operator chose to do without it.
+  const bool no_record = parser.isSet(production.no_record);
+  std::string record_error;
+  const std::optional<RecordWrittenCapcodes> written = read_written_capcodes(record_file(), record_error);
+  if (!written) {
+    const QString unread =
+        "cannot read the programming record " + record_file_name() + ": " + QString::fromStdString(record_error);
+    if (!no_record) {
+      print_error(unread);
+      return kExitFailure;
+    }
+    print_error(unread + " (pagers are not checked against it)");
+  }
 
   std::unique_ptr<LabelSink> sink;
   if (parser.isSet(labels)) {
@@ -192,7 +179,7 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   ConsoleTrace traced(parser, trace, "job run", kit, view);
   RunQuestions questions(traced.command(), presses, interactive, parser.isSet(yes));
   std::unique_ptr<ProgrammingRecord> record;
-  if (!parser.isSet(production.no_record)) record = std::make_unique<ProgrammingRecord>(record_file(), view);
+  if (!no_record) record = std::make_unique<ProgrammingRecord>(record_file(), view);
   BoardLink link(*kit.port, *kit.clock, *kit.pump, view, questions);
   const auto device = [&] {
     const int selected = kit.port->selected();
@@ -200,7 +187,16 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
                ? devices[static_cast<std::size_t>(selected - 1)]
                : std::string();
   };
-  JobPress press(*job, path, {link, questions, device, local_time_now, "ktx37ctl", record.get(), sink.get(), {}});
+  JobPress press(*job, path,
+                 {link,
+                  questions,
+                  device,
+                  local_time_now,
+                  "ktx37ctl",
+                  record.get(),
+                  sink.get(),
+                  {},
+                  written ? &*written : nullptr});
 
   int status = kExitOk;
   if (!press.finish_done_rows()) return kExitFailure;
@@ -219,8 +215,10 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       print_out(QString("PASS  row %1\n").arg(result.row + 1));
     } else {
       print_out(QString("FAIL  row %1: %2\n").arg(result.row + 1).arg(QString::fromStdString(result.reason)));
+      if (!result.keep_pager.empty()) print_out("      " + QString::fromStdString(result.keep_pager) + '\n');
       status = kExitFailure;
     }
+    if (result.voided) print_out("VOID  " + QString::fromStdString(void_label_text(*job, *result.voided)) + '\n');
     print_out(totals_text(job_totals(*job)) + '\n');
   }
   if (!press.next_row()) print_out("Every row of the job is done.\n");

@@ -21,13 +21,13 @@ DeliveryList delivery_list(const Job& job) {
   for (const char* column : {"frequency", "baud", "time", "port"}) list.columns.push_back(column);
   list.columns.insert(list.columns.end(), job.extra_columns.begin(), job.extra_columns.end());
 
+  const JobTotals totals = job_totals(job);
+  list.done = totals.done;
+  list.failed = totals.failed;
+  list.to_do = totals.to_do;
   for (std::size_t i = 0; i < job.rows.size(); ++i) {
     const JobRow& row = job.rows[i];
-    if (row.state != RowState::Done) {
-      ++(row.reason.empty() ? list.to_do : list.failed);
-      continue;
-    }
-    ++list.done;
+    if (row.state != RowState::Done) continue;
     const LabelData label = label_of(job, i);
     const Table image = row.image.value_or(row_image(job, i));
     std::vector<std::string> line = {std::to_string(i + 1), std::to_string(row.line), row.name};

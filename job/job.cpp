@@ -24,12 +24,14 @@ bool capcode_enabled(const Table& image, int slot) {
   return get_bits(image, enable.addr, enable.bit, enable.width) != 0;
 }
 
+bool row_failed(const JobRow& row) { return row.state != RowState::Done && !row.reason.empty(); }
+
 JobTotals job_totals(const Job& job) {
   JobTotals totals;
   for (const JobRow& row : job.rows) {
     if (row.state == RowState::Done)
       ++totals.done;
-    else if (row.state == RowState::ToDo && !row.reason.empty())
+    else if (row_failed(row))
       ++totals.failed;
     else
       ++totals.to_do;

@@ -34,7 +34,7 @@ struct JobRow {
   std::vector<std::string> extra;  // the list's other columns, one per Job::extra_columns
 
   RowState state = RowState::ToDo;
-  std::string reason;  // why the last attempt failed; empty when none did
+  std::string reason;  // why the last attempt failed; empty when none did (or one is under way)
   int attempts = 0;    // presses that started on this row
 
   // Filled when the write starts (UnderWay) and kept once Done.
@@ -59,8 +59,12 @@ struct Job {
 // Whether capcode `slot` (0 to 3) of an image is enabled.
 bool capcode_enabled(const Table& image, int slot);
 
-// The order's totals as the operator counts them: done; failed (to do after a failed attempt);
-// to do (never tried, or under way).
+// Whether a row counts, and shows, as failed: not done, and its last attempt failed (a row
+// under way whose pager is missing among them). Every total and view of the order asks this.
+bool row_failed(const JobRow& row);
+
+// The order's totals as the operator counts them: done; failed (row_failed); to do (the rest:
+// never tried, or under way).
 struct JobTotals {
   int done = 0;
   int failed = 0;

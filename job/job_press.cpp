@@ -1,7 +1,11 @@
 #include "job/job_press.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "files/table_file.h"
 #include "form/qt/table_diff.h"
@@ -39,6 +43,28 @@ std::string verify_reason(const Table& image, const Table& back) {
   return std::string(kMsgVerifyError) + " " + lines.join("; ").toStdString();
 }
 
+PressResult ended(PressResult::Outcome outcome, std::size_t row, std::string reason = {}) {
+  PressResult result;
+  result.outcome = outcome;
+  result.row = row;
+  result.reason = std::move(reason);
+  return result;
+}
+
+// The question of a check, "Program it anyway?" after its text; the text when the answer is No.
+std::string ask_anyway(Messenger& messenger, const std::string& text, Risk risk) {
+  return messenger.ask_guarded(text + "\n\nProgram it anyway?", risk) ? std::string() : text;
+}
+
+// "2026-12-13T10:42:07+01:00" -> "2026-12-13 10:42"
+std::string time_text(const std::string& iso) {
+  if (iso.size() < 16) return iso;
+  return iso.substr(0, 10) + " " + iso.substr(11, 5);
+}
+
+// The 1st capcode of an image as 7 digits.
+std::string image_capcode_text(const Table& image) { return capcode_text(read_capcode(image, 0)); }
+
 }  // namespace
 
 std::optional<std::size_t> JobPress::next_row() const { return next_row_to_press(job_); }
@@ -56,28 +82,47 @@ bool JobPress::save() {
   return false;
 }
 
+void JobPress::saved_row(std::size_t index) {
+  if (context_.row_saved) context_.row_saved(index);
+}
+
 void JobPress::add_record_line(std::size_t index, const std::string& outcome, const std::optional<Table>& table) {
   if (!context_.record) return;
   const RecordEntry entry{context_.now(), context_.program, kJobPressCommand, context_.port(), outcome, table, ""};
-  context_.record->add(entry, {job_.name, static_cast<int>(index) + 1});
+  // A line about a failure or a void row that cannot be written is told; nothing waits for it.
+  if (const std::string error = context_.record->add_press(entry, {job_.name, static_cast<int>(index) + 1});
+      !error.empty())
+    context_.messenger.tell(
+        "The programming record " + context_.record->file().string() + " cannot be written: " + error + ".",
+        MsgIcon::Exclamation);
 }
 
-std::string JobPress::refusal(const Table& held, std::size_t index) {
-  const auto ask = [&](const std::string& text) {
-    return context_.messenger.ask_yes_no(text + "\n\nProgram it anyway?", MsgIcon::Exclamation) ? std::string() : text;
-  };
+bool JobPress::record_done_row(std::size_t index, const LocalTime& time, const std::string& port) {
+  const JobRow& row = job_.rows[index];
+  const RecordEntry entry{time, context_.program, kJobPressCommand, port, kOutcomeOk, row.image, ""};
+  const std::string error = context_.record->add_press(entry, {job_.name, static_cast<int>(index) + 1});
+  if (error.empty()) return true;
+  context_.messenger.tell("The programming record " + context_.record->file().string() +
+                              " cannot be written: " + error + ". Row " + std::to_string(index + 1) +
+                              " is done; its line is added once the record can be written.",
+                          MsgIcon::Exclamation);
+  return false;
+}
+
+std::string JobPress::check_band(const Table& held) {
   // A pager's radio is built for its band: the order's frequency must lie in it.
   const auto pager_band = detect_band(held);
   const auto order_band = detect_band(job_.template_table);
-  if (pager_band && order_band) {
-    const auto hz = frequency_hz(decode_pll(job_.template_table, order_band->band, order_band->mutl));
-    if (hz && (*hz / 10 < band_low(pager_band->band) || *hz / 10 > band_high(pager_band->band))) {
-      const std::string answer = ask("This pager is set for " + std::string(band_text(pager_band->band)) +
-                                     "; the order is for " + frequency_mhz_text(job_.template_table));
-      if (!answer.empty()) return answer;
-    }
-  }
-  // A finished pager put back on the board is the usual way a capcode is given twice.
+  if (!pager_band || !order_band) return {};
+  const auto hz = frequency_hz(decode_pll(job_.template_table, order_band->band, order_band->mutl));
+  if (!hz || (*hz / 10 >= band_low(pager_band->band) && *hz / 10 <= band_high(pager_band->band))) return {};
+  return ask_anyway(context_.messenger,
+                    "This pager is set for " + std::string(band_text(pager_band->band)) + "; the order is for " +
+                        frequency_mhz_text(job_.template_table),
+                    Risk::Pager);
+}
+
+std::string JobPress::check_put_back(const Table& held, std::size_t index, std::optional<std::size_t>& put_back) {
   const std::uint32_t held_capcode = read_capcode(held, 0);
   for (std::size_t i = 0; i < job_.rows.size(); ++i) {
     const JobRow& done = job_.rows[i];
@@ -85,64 +130,123 @@ std::string JobPress::refusal(const Table& held, std::size_t index) {
     const std::string today = iso_8601(context_.now()).substr(0, 10);
     const std::string day = done.time.substr(0, 10);
     const std::string clock = done.time.size() >= 16 ? done.time.substr(11, 5) : done.time;
-    return ask("This pager was programmed as row " + std::to_string(i + 1) + (day == today ? "" : " on " + day) +
-               " at " + clock);
+    std::string refused = ask_anyway(context_.messenger,
+                                     "This pager was programmed as row " + std::to_string(i + 1) +
+                                         (day == today ? "" : " on " + day) + " at " + clock,
+                                     Risk::Capcode);
+    if (refused.empty()) put_back = i;
+    return refused;
   }
   return {};
+}
+
+std::string JobPress::check_record(const Table& held) {
+  if (!context_.written) return {};
+  const std::uint32_t held_capcode = read_capcode(held, 0);
+  const auto day = context_.written->written_on(held_capcode);
+  if (!day) return {};
+  return ask_anyway(context_.messenger,
+                    "This pager holds capcode " + capcode_text(held_capcode) +
+                        ", which the programming record shows as written to a pager on " + *day,
+                    Risk::Capcode);
+}
+
+std::string JobPress::check_own_pager(std::size_t index) {
+  const std::string row = std::to_string(index + 1);
+  if (context_.messenger.ask_guarded("Row " + row +
+                                         " is under way, and the pager on the board does not hold its image: its "
+                                         "write may have begun on another pager.\n\nIs this the pager that was being "
+                                         "programmed as row " +
+                                         row + "?",
+                                     Risk::Capcode))
+    return {};
+  return "Put back the pager that was being programmed as row " + row + ": it may hold capcode " +
+         image_capcode_text(row_image(job_, index)) + ".";
+}
+
+std::string JobPress::refusal(const Table& held, std::size_t index, std::optional<std::size_t>& put_back) {
+  if (std::string refused = check_band(held); !refused.empty()) return refused;
+  if (std::string refused = check_put_back(held, index, put_back); !refused.empty() || put_back) return refused;
+  return check_record(held);
+}
+
+void JobPress::send_back(std::size_t done, std::size_t index, const std::string& time) {
+  JobRow& row = job_.rows[done];
+  row.state = RowState::ToDo;
+  row.reason = "its pager was programmed again as row " + std::to_string(index + 1) + " at " + time_text(time);
+  // Its next pager is another: nothing of this one is kept for it.
+  row.copy.reset();
+  row.image.reset();
+  row.recorded = false;
+  row.labelled = false;
 }
 
 PressResult JobPress::fail(std::size_t index, const std::string& reason, const std::optional<Table>& table) {
   job_.rows[index].reason = reason;
   add_record_line(index, reason, table);
-  if (!save()) return {PressResult::Outcome::Stopped, index, save_error_};
-  return {PressResult::Outcome::Fail, index, reason};
+  if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
+  saved_row(index);
+  return ended(PressResult::Outcome::Fail, index, reason);
 }
 
 PressResult JobPress::finish(std::size_t index) {
   JobRow& row = job_.rows[index];
   row.state = RowState::Done;
   row.reason.clear();
-  if (!save()) return {PressResult::Outcome::Stopped, index, save_error_};
+  if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
+  saved_row(index);
   step(press_step::kSavedDone);
-  if (context_.record) {
-    add_record_line(index, kOutcomeOk, row.image);
+  if (context_.record && record_done_row(index, context_.now(), context_.port())) {
     row.recorded = true;
-    if (!save()) return {PressResult::Outcome::Stopped, index, save_error_};
+    if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
     step(press_step::kRecorded);
   }
   if (context_.labels) {
     const std::string error = context_.labels->add(label_of(job_, index));
     if (error.empty()) {
       row.labelled = true;
-      if (!save()) return {PressResult::Outcome::Stopped, index, save_error_};
+      if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
     } else {
       context_.messenger.tell("The label of row " + std::to_string(index + 1) + " was not made: " + error,
                               MsgIcon::Exclamation);
     }
     step(press_step::kLabelled);
   }
-  return {PressResult::Outcome::Pass, index, {}};
+  return ended(PressResult::Outcome::Pass, index);
 }
 
 bool JobPress::finish_done_rows() {
-  // Only the row done last can have been stopped before its record line or label; rows done in
-  // runs without a record or labels keep it that way.
-  std::optional<std::size_t> last;
+  // The done rows in the order they were done: by the instant their write began, whatever the
+  // clock's offset then (a clock change between rows).
+  std::vector<std::pair<std::int64_t, std::size_t>> done;
   for (std::size_t i = 0; i < job_.rows.size(); ++i) {
     const JobRow& row = job_.rows[i];
-    if (row.state == RowState::Done && (!last || row.time >= job_.rows[*last].time)) last = i;
+    if (row.state != RowState::Done) continue;
+    const auto time = parse_iso_8601(row.time);
+    done.emplace_back(time ? utc_seconds(*time) : std::numeric_limits<std::int64_t>::min(), i);
   }
-  if (!last) return true;
-  JobRow& row = job_.rows[*last];
-  if (context_.record && !row.recorded) {
-    add_record_line(*last, kOutcomeOk, row.image);
-    row.recorded = true;
-    if (!save()) return false;
+  if (done.empty()) return true;
+  std::sort(done.begin(), done.end());
+  if (context_.record) {
+    // One save for them all: a stop before it adds their lines once more, which costs less than
+    // a save of a large job per line.
+    bool added = false;
+    for (const auto& [instant, index] : done) {
+      JobRow& row = job_.rows[index];
+      if (row.recorded) continue;
+      if (!record_done_row(index, parse_iso_8601(row.time).value_or(context_.now()), row.port)) break;
+      row.recorded = added = true;
+    }
+    if (added && !save()) return false;
   }
+  // Only the row done last can have been stopped before its label; rows done in runs without
+  // labels keep it that way.
+  const std::size_t last = done.back().second;
+  JobRow& row = job_.rows[last];
   if (context_.labels && !row.labelled) {
-    const std::string error = context_.labels->add(label_of(job_, *last));
+    const std::string error = context_.labels->add(label_of(job_, last));
     if (!error.empty()) {
-      context_.messenger.tell("The label of row " + std::to_string(*last + 1) + " was not made: " + error,
+      context_.messenger.tell("The label of row " + std::to_string(last + 1) + " was not made: " + error,
                               MsgIcon::Exclamation);
       return true;
     }
@@ -166,29 +270,48 @@ PressResult JobPress::press() {
   if (!link.eep_readall(held, 0, kLastAddress)) return fail(index, kMsgReadError, image);
 
   JobRow& row = job_.rows[index];
-  // A row left under way: the pager that holds exactly its image is that row's, done.
-  if (row.state == RowState::UnderWay && row.image && held == *row.image) return finish(index);
-
-  if (const std::string refused = refusal(held, index); !refused.empty()) return fail(index, refused, held);
+  if (row.state == RowState::UnderWay) {
+    // The pager that holds exactly its image is that row's, done; any other is written only as
+    // that row's own pager.
+    if (row.image && held == *row.image) return finish(index);
+    if (const std::string refused = check_own_pager(index); !refused.empty()) return fail(index, refused, held);
+  }
+  std::optional<std::size_t> put_back;
+  if (const std::string refused = refusal(held, index, put_back); !refused.empty()) return fail(index, refused, held);
 
   const JobRow before = row;
+  const std::optional<JobRow> put_back_before = put_back ? std::optional(job_.rows[*put_back]) : std::nullopt;
   row.state = RowState::UnderWay;
+  row.reason.clear();
   ++row.attempts;
-  // A row programmed again keeps the copy of what its pager held before the first write.
-  if (before.state != RowState::UnderWay || !row.copy) row.copy = held;
+  // A row programmed again keeps the copy of what its pager held before the first write; a
+  // pager put back brings the copy from before its own first write.
+  if (!row.copy) row.copy = put_back && job_.rows[*put_back].copy ? job_.rows[*put_back].copy : held;
   row.image = image;
   row.time = iso_8601(context_.now());
   row.port = context_.port();
+  // The row whose pager this is goes back to do in the same save: no row is ever done whose
+  // pager holds another capcode.
+  if (put_back) send_back(*put_back, index, row.time);
   if (!save()) {
     row = before;
-    return {PressResult::Outcome::Stopped, index, save_error_};
+    if (put_back) job_.rows[*put_back] = *put_back_before;
+    return ended(PressResult::Outcome::Stopped, index, save_error_);
+  }
+  saved_row(index);
+  if (put_back) {
+    saved_row(*put_back);
+    add_record_line(*put_back, std::string(kOutcomeVoid) + ": " + job_.rows[*put_back].reason, held);
   }
   step(press_step::kSavedUnderWay);
 
-  // From here on a failure leaves the row to do: the next press programs it again.
+  // From here on a failure leaves the row to do: the next press programs it again, on this pager.
   const auto failed = [&](const std::string& reason) {
     row.state = RowState::ToDo;
-    return fail(index, reason, image);
+    PressResult result = fail(index, reason, image);
+    result.keep_pager = keep_pager_text(job_, index);
+    result.voided = put_back;
+    return result;
   };
   if (!link.tbl_writeall(image, 0, kLastAddress)) {
     context_.messenger.tell(kMsgWriteError);
@@ -203,7 +326,9 @@ PressResult JobPress::press() {
     context_.messenger.tell(kMsgVerifyError, MsgIcon::None, reason);
     return failed(reason);
   }
-  return finish(index);
+  PressResult result = finish(index);
+  result.voided = put_back;
+  return result;
 }
 
 std::string frequency_mhz_text(const Table& table) {
@@ -230,6 +355,22 @@ LabelData label_of(const Job& job, std::size_t index) {
   label.row = static_cast<int>(index) + 1;
   label.date = row.time.substr(0, 10);
   return label;
+}
+
+}  // namespace ktx37
+
+namespace ktx37 {
+
+std::string keep_pager_text(const Job& job, std::size_t index) {
+  return "This pager may hold capcode " + image_capcode_text(row_image(job, index)) +
+         " now: keep it for the next try of row " + std::to_string(index + 1) + ".";
+}
+
+std::string void_label_text(const Job& job, std::size_t index) {
+  const JobRow& row = job.rows.at(index);
+  std::string text = "The label of row " + std::to_string(index + 1);
+  if (row.capcodes[0]) text += " (" + capcode_text(*row.capcodes[0]) + ")";
+  return text + " is void: " + row.reason + ".";
 }
 
 }  // namespace ktx37

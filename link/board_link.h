@@ -32,6 +32,11 @@ inline constexpr int kByteWaitMs = 3;          // per byte of every chunk
 inline constexpr Micros kAckWait = 2000ms;     // for each write acknowledgement
 inline constexpr Micros kChunkPause = 10ms;    // after each acknowledged write chunk
 inline constexpr Micros kVerifyPause = 500ms;  // before the comparison
+// A line is quiet once no byte has come for this long: longer than the gaps between the blocks
+// in which a USB serial adapter hands over what it receives (16 ms by default).
+inline constexpr Micros kQuietGap = 20ms;
+// A line that never goes quiet within this long is left as it is.
+inline constexpr Micros kQuietLimit = 1000ms;
 
 class BoardLink {
  public:
@@ -43,7 +48,9 @@ class BoardLink {
   // details, and the result is false.
   bool where_board();
   // Sends the probe on port `number` alone and waits for the reply; leaves the port selected
-  // and closed.
+  // and closed. Bytes other than the reply (the end of an answer to a run that was stopped, a
+  // killed program's last read) are let pass until the line is quiet, and the probe is sent
+  // again: a run starts on a quiet line, at no cost when the line is quiet already.
   PortTry probe_port(int number);
   // The ports that the last scan tried, in scan order, with what is known of their devices.
   std::vector<PortRow> last_scan() const;
@@ -72,6 +79,12 @@ class BoardLink {
 
  private:
   enum class Wait { Arrived, TimedOut, PortFailed };
+  // One probe on the open port; `other_bytes` tells whether bytes came that are not the
+  // board's reply (the line was not quiet).
+  ProbeOutcome probe_once(bool& other_bytes);
+  // Discards what arrives until the line has been quiet for kQuietGap; false when it never is
+  // (within kQuietLimit) or the port fails.
+  bool let_line_go_quiet();
   // Waits until more than `count` bytes are waiting or `limit` has passed (time tested first).
   Wait wait_for_more_than(int count, Micros limit);
   void start_progress(int strt, int stp, ProgressColour colour, const char* status);

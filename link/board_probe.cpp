@@ -3,6 +3,43 @@
 
 namespace ktx37 {
 
+ProbeOutcome BoardLink::probe_once(bool& other_bytes) {
+  other_bytes = false;
+  port_.clear();
+  port_.send(frame_templates().probe_cmd);
+  // A port that fails while waiting ends its wait at once and cannot match.
+  switch (wait_for_more_than(kProbeReplySize - 1, kProbeWait)) {
+    case Wait::Arrived: {
+      const auto block = port_.read_all();
+      if (!block) return ProbeOutcome::Failed;
+      other_bytes = !starts_with_frame(*block, frame_templates().probe_ack);
+      return other_bytes ? ProbeOutcome::WrongAnswer : ProbeOutcome::Answered;
+    }
+    case Wait::TimedOut: {
+      // The board's reply, come too late, is no answer; anything else is other bytes.
+      const auto block = port_.read_all();
+      other_bytes = block && !block->empty() && !starts_with_frame(*block, frame_templates().probe_ack);
+      return ProbeOutcome::NoAnswer;
+    }
+    case Wait::PortFailed: return ProbeOutcome::Failed;
+  }
+  return ProbeOutcome::Failed;
+}
+
+bool BoardLink::let_line_go_quiet() {
+  const Micros start = clock_.now();
+  for (;;) {
+    if (!port_.read_all()) return false;
+    switch (wait_for_more_than(0, kQuietGap)) {
+      case Wait::TimedOut: return true;
+      case Wait::PortFailed: return false;
+      case Wait::Arrived:
+        if (clock_.now() - start > kQuietLimit) return false;
+        break;
+    }
+  }
+}
+
 PortTry BoardLink::probe_port(int number) {
   PortTry tried{number, ProbeOutcome::NoAnswer, {}};
   port_.select(number);
@@ -12,23 +49,10 @@ PortTry BoardLink::probe_port(int number) {
     tried.outcome = ProbeOutcome::NotOpened;
     return tried;
   }
-  port_.clear();
-  port_.send(frame_templates().probe_cmd);
-  // A port that fails while waiting ends its wait at once and cannot match.
-  switch (wait_for_more_than(kProbeReplySize - 1, kProbeWait)) {
-    case Wait::Arrived: {
-      const auto block = port_.read_all();
-      if (!block) {
-        tried.outcome = ProbeOutcome::Failed;
-      } else {
-        tried.outcome =
-            starts_with_frame(*block, frame_templates().probe_ack) ? ProbeOutcome::Answered : ProbeOutcome::WrongAnswer;
-      }
-      break;
-    }
-    case Wait::TimedOut: break;
-    case Wait::PortFailed: tried.outcome = ProbeOutcome::Failed; break;
-  }
+  bool other_bytes = false;
+  tried.outcome = probe_once(other_bytes);
+  // Something else came than the reply: the line was not quiet when the probe went out.
+  if (other_bytes && let_line_go_quiet()) tried.outcome = probe_once(other_bytes);
   port_.close();
   return tried;
 }

@@ -45,6 +45,7 @@ class CommandTrace : public Messenger, public RunObserver {
   void tell(const std::string& text, MsgIcon icon, const std::string& details) override;
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return told_.ask_ok_cancel(text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return told_.ask_yes_no(text, icon); }
+  bool ask_guarded(const std::string& text, Risk risk) override { return told_.ask_guarded(text, risk); }
   void run_finished(const RunSummary& summary) override;
 
  private:

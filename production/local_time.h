@@ -1,7 +1,10 @@
 #pragma once
 // A moment of the local clock as the record and the backup names write it.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ktx37 {
 
@@ -15,5 +18,10 @@ struct LocalTime {
 std::string iso_8601(const LocalTime& t);
 // The part of a backup name that sorts by time: "2026-12-12_10-31-05".
 std::string file_stamp(const LocalTime& t);
+// The time that iso_8601 wrote; nullopt for any other text.
+std::optional<LocalTime> parse_iso_8601(std::string_view text);
+// The instant as seconds since 1970-01-01T00:00:00Z: local times of different offsets (before
+// and after a clock change) compare by when they happened.
+std::int64_t utc_seconds(const LocalTime& t);
 
 }  // namespace ktx37

@@ -6,8 +6,8 @@ namespace ktx37 {
 
 bool ProgrammingRecord::add(const RecordEntry& entry) { return append(record_line(entry)); }
 
-bool ProgrammingRecord::add(const RecordEntry& entry, const JobPressMark& press) {
-  return append(record_line(entry, press));
+std::string ProgrammingRecord::add_press(const RecordEntry& entry, const JobPressMark& press) {
+  return platform::append_line(file_, record_header(), record_line(entry, press));
 }
 
 bool ProgrammingRecord::append(const std::string& line) {

@@ -18,8 +18,10 @@ class ProgrammingRecord {
   // Adds the entry's line. A failure never stops the command that is being recorded: it is
   // told the first time only, and the result is false.
   bool add(const RecordEntry& entry);
-  // The same for an order's press, whose line names the job and row.
-  bool add(const RecordEntry& entry, const JobPressMark& press);
+  // Adds the line of an order's press, which names the job and row, and tells nothing: the
+  // press tells the operator of every row whose line is missing, and adds it later. Empty when
+  // the line was written, else why not.
+  std::string add_press(const RecordEntry& entry, const JobPressMark& press);
 
  private:
   bool append(const std::string& line);

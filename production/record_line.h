@@ -15,6 +15,9 @@ namespace ktx37 {
 inline constexpr const char* kRecordFileName = "programming-record.csv";
 // What a run that succeeded records as its outcome.
 inline constexpr const char* kOutcomeOk = "OK";
+// What an order's press records, before ": " and the reason, for a row whose pager was
+// programmed again as another row: the capcode that the row's line gave is no longer on it.
+inline constexpr const char* kOutcomeVoid = "Void";
 
 // Columns that readers of the record look up by name.
 inline constexpr const char* kRecordTimeColumn = "time";

@@ -24,6 +24,7 @@ class MessageTrail : public Messenger {
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return inner_.ask_ok_cancel(text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return inner_.ask_yes_no(text, icon); }
+  bool ask_guarded(const std::string& text, Risk risk) override { return inner_.ask_guarded(text, risk); }
   // The last message told, and forgetting it.
   std::string take_last() { return std::exchange(last_, std::string()); }
 

@@ -62,6 +62,11 @@ Table PtyBoard::eeprom() const {
   return board_.eeprom();
 }
 
+void PtyBoard::put_pager(const Table& eeprom) {
+  std::lock_guard lock(mutex_);
+  board_.put_pager(eeprom);
+}
+
 void PtyBoard::hang_up() {
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);

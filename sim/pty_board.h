@@ -34,6 +34,8 @@ class PtyBoard {
   void stop();
 
   Table eeprom() const;
+  // Another pager on the board, holding `eeprom`; safe from any thread.
+  void put_pager(const Table& eeprom);
   // Answers begun, the one on the line included.
   int frames_answered() const { return answered_.load(); }
 

@@ -44,6 +44,8 @@ class SimBoard {
 
   const Table& eeprom() const { return eeprom_; }
   const BoardBehaviour& behaviour() const { return behaviour_; }
+  // Another pager on the board, holding `eeprom`.
+  void put_pager(const Table& eeprom) { eeprom_ = eeprom; }
 
  private:
   Bytes read_reply(int address, int count) const;

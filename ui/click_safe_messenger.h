@@ -22,6 +22,7 @@ class ClickSafeMessenger : public Messenger {
   bool ask_yes_no(const std::string& text, MsgIcon icon = MsgIcon::None) override {
     return target_.ask_yes_no(text, icon);
   }
+  bool ask_guarded(const std::string& text, Risk risk) override { return target_.ask_guarded(text, risk); }
 
   // Holds messages told while a mouse button is down, for as long as it lives.
   class Hold {

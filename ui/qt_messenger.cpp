@@ -9,12 +9,17 @@ namespace {
 constexpr const char* kTitle = "KTX37";
 
 QMessageBox::StandardButton show(QWidget* parent, const std::string& text, MsgIcon icon,
-                                 QMessageBox::StandardButtons buttons, const std::string& details = {}) {
+                                 QMessageBox::StandardButtons buttons, const std::string& details = {},
+                                 QMessageBox::StandardButton safe = QMessageBox::NoButton) {
   // A modal dialog that is up (the programming dialog) holds the operator's eye: the box goes over it.
   if (QWidget* modal = QApplication::activeModalWidget()) parent = modal;
   QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromLatin1(kTitle), QString::fromStdString(text), buttons, parent);
   if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
+  if (safe != QMessageBox::NoButton) {
+    box.setDefaultButton(safe);
+    box.setEscapeButton(safe);
+  }
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 }  // namespace
@@ -29,6 +34,11 @@ bool QtMessenger::ask_ok_cancel(const std::string& text, MsgIcon icon) {
 
 bool QtMessenger::ask_yes_no(const std::string& text, MsgIcon icon) {
   return show(parent_, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtMessenger::ask_guarded(const std::string& text, Risk) {
+  return show(parent_, text, MsgIcon::Exclamation, QMessageBox::Yes | QMessageBox::No, {}, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace ktx37

@@ -17,6 +17,8 @@ class QtMessenger : public Messenger {
   void tell(const std::string& text, MsgIcon icon = MsgIcon::None, const std::string& details = {}) override;
   bool ask_ok_cancel(const std::string& text, MsgIcon icon = MsgIcon::None) override;
   bool ask_yes_no(const std::string& text, MsgIcon icon = MsgIcon::None) override;
+  // Yes and No with No the default button and the Escape button.
+  bool ask_guarded(const std::string& text, Risk risk) override;
 
  private:
   QPointer<QWidget> parent_;

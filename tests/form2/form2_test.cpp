@@ -40,6 +40,7 @@ class FakeMessenger : public Messenger {
   }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
+  bool ask_guarded(const std::string&, Risk) override { return false; }
   QStringList texts() const {
     QStringList t;
     for (const auto& [text, icon] : told) t << text;

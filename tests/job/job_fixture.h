@@ -52,7 +52,7 @@ inline std::string slurp_text(const std::filesystem::path& p) {
 }
 
 // Tells and asks nothing on screen: notes every text, answers questions from `answers` in
-// turn (Yes once they run out unless `otherwise` says No).
+// turn (Yes once they run out unless `otherwise` says No; a guarded question No).
 class ScriptedMessenger : public Messenger {
  public:
   void tell(const std::string& text, MsgIcon, const std::string& details) override {
@@ -61,17 +61,22 @@ class ScriptedMessenger : public Messenger {
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon) override { return answer(text); }
   bool ask_yes_no(const std::string& text, MsgIcon) override { return answer(text); }
+  bool ask_guarded(const std::string& text, Risk risk) override {
+    risks.push_back(risk);
+    return answer(text, false);
+  }
 
   std::vector<std::string> told;
   std::vector<std::string> told_details;
   std::vector<std::string> asked;
+  std::vector<Risk> risks;  // of the guarded questions among them
   std::vector<bool> answers;
   bool otherwise = true;
 
  private:
-  bool answer(const std::string& text) {
+  bool answer(const std::string& text, bool when_none_left = true) {
     asked.push_back(text);
-    if (answers.empty()) return otherwise;
+    if (answers.empty()) return when_none_left && otherwise;
     const bool yes = answers.front();
     answers.erase(answers.begin());
     return yes;

@@ -97,13 +97,22 @@ class PressBench : public test::JobDir {
   }
   JobPress press_on(Job& job, std::function<void(std::string_view)> at = {}) {
     return JobPress(job, path_,
-                    {link_, messenger_, [] { return std::string("/dev/ttyUSB0"); }, [] { return kNow; }, "ktx37ctl",
-                     &*record_, &labels_, std::move(at)});
+                    {link_, messenger_, [] { return std::string("/dev/ttyUSB0"); }, [this] { return now_; }, "ktx37ctl",
+                     &*record_, &labels_, std::move(at), written_});
   }
   Job saved() {
     const JobRead read = read_job_file(path_);
     EXPECT_TRUE(read.job) << read.error;
     return read.job.value_or(Job{});
+  }
+  // The record's lines of row `row`, in order.
+  std::vector<std::string> record_lines(int row) {
+    std::istringstream text(test::slurp_text(dir_ / "record.csv"));
+    const std::string tail = ",hospital," + std::to_string(row) + "\r";
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);)
+      if (line.ends_with(tail)) lines.push_back(line);
+    return lines;
   }
   // The record's lines of row `row` with the outcome "OK".
   int ok_lines(int row) {
@@ -130,6 +139,8 @@ class PressBench : public test::JobDir {
   std::optional<ProgrammingRecord> record_;  // in the test's folder, made by SetUp
   Labels labels_;
   std::shared_ptr<SimBoard> board_;
+  LocalTime now_ = kNow;  // the press's clock
+  const WrittenCapcodes* written_ = nullptr;
   Job job_;
   std::filesystem::path path_;
 };
@@ -190,9 +201,10 @@ TEST_F(PressBench, APagerOfAnotherBandOrAFinishedOneIsWrittenOnlyWhenConfirmed) 
     Table pager;
     bool row_1_done;
     const char* question;
+    Risk risk;
   } cases[] = {
-      {"band", other_band, false, "This pager is set for 400-499MHz; the order is for 153.00000 MHz"},
-      {"finished", finished, true, "This pager was programmed as row 1 at 10:42"},
+      {"band", other_band, false, "This pager is set for 400-499MHz; the order is for 153.00000 MHz", Risk::Pager},
+      {"finished", finished, true, "This pager was programmed as row 1 at 10:42", Risk::Capcode},
   };
   for (const auto& c : cases) {
     for (const bool yes : {false, true}) {
@@ -205,11 +217,13 @@ TEST_F(PressBench, APagerOfAnotherBandOrAFinishedOneIsWrittenOnlyWhenConfirmed) 
       }
       put_pager(c.pager);
       messenger_.asked.clear();
+      messenger_.risks.clear();
       messenger_.answers = {yes};
       JobPress press = press_on(job_);
       const std::size_t row = c.row_1_done ? 1 : 0;
       const PressResult result = press.press();
       ASSERT_EQ(messenger_.asked.size(), 1u);
+      EXPECT_EQ(messenger_.risks, std::vector<Risk>{c.risk});
       EXPECT_EQ(messenger_.asked[0], std::string(c.question) + "\n\nProgram it anyway?");
       if (yes) {
         EXPECT_EQ(result.outcome, PressResult::Outcome::Pass);
@@ -234,7 +248,7 @@ TEST_F(PressBench, AFailedRowStaysToDoWithItsReasonAndIsTriedAgain) {
     const char* what;
     std::function<FakeLine(std::shared_ptr<SimBoard>)> line;
     std::string reason;
-    int attempts;
+    int attempts;  // also whether the write began: the pager must then be kept for the next try
   } cases[] = {
       {"no board", [](auto) { return FakeLine{}; }, kMsgNoBoard, 0},
       {"write refused",
@@ -255,6 +269,8 @@ TEST_F(PressBench, AFailedRowStaysToDoWithItsReasonAndIsTriedAgain) {
     EXPECT_EQ(result.outcome, PressResult::Outcome::Fail);
     EXPECT_EQ(result.row, 0u);
     EXPECT_EQ(result.reason, c.reason);
+    EXPECT_EQ(result.keep_pager,
+              c.attempts ? "This pager may hold capcode 0001000 now: keep it for the next try of row 1." : "");
     const JobRow row = saved().rows[0];
     EXPECT_EQ(row.state, RowState::ToDo);
     EXPECT_EQ(row.reason, c.reason);
@@ -269,7 +285,8 @@ TEST_F(PressBench, AFailedRowStaysToDoWithItsReasonAndIsTriedAgain) {
 }
 
 // A run stopped after each step leaves a whole job file; the next run settles the row so that
-// the pager is done once, with one record line and one label.
+// the pager is done once, with one record line and one label. A pager left under way that does
+// not hold its image is written only once the operator says it is that row's.
 TEST_F(PressBench, ARunStoppedAfterAnyStepIsSettledByTheNext) {
   const struct {
     std::string_view step;
@@ -299,11 +316,14 @@ TEST_F(PressBench, ARunStoppedAfterAnyStepIsSettledByTheNext) {
 
     JobPress next = reopen();
     ASSERT_TRUE(next.finish_done_rows());
+    messenger_.asked.clear();
+    messenger_.answers = {true};
     if (c.left == RowState::UnderWay) {
       const PressResult settled = next.press();
       EXPECT_EQ(settled.outcome, PressResult::Outcome::Pass);
       EXPECT_EQ(settled.row, 0u);
     }
+    EXPECT_EQ(messenger_.asked.size(), c.pager_written ? 0u : 1u);
     const JobRow row = saved().rows[0];
     EXPECT_EQ(row.state, RowState::Done);
     EXPECT_EQ(row.attempts, c.attempts);
@@ -318,7 +338,7 @@ TEST_F(PressBench, ARunStoppedAfterAnyStepIsSettledByTheNext) {
   }
 }
 
-TEST_F(PressBench, ARowUnderWayWhosePagerWasSwappedIsProgrammedAgain) {
+TEST_F(PressBench, ARowUnderWayIsWrittenOntoThePagerThatTheOperatorNamesAsItsOwn) {
   job_.rows[0].state = RowState::UnderWay;
   job_.rows[0].attempts = 1;
   job_.rows[0].image = row_image(job_, 0);
@@ -327,8 +347,14 @@ TEST_F(PressBench, ARowUnderWayWhosePagerWasSwappedIsProgrammedAgain) {
   job_.rows[0].copy = original;
   ASSERT_EQ(save_job_file(path_, job_), "");
   JobPress press = reopen();
+  messenger_.answers = {true};
   const PressResult result = press.press();
   EXPECT_EQ(result.outcome, PressResult::Outcome::Pass);
+  ASSERT_EQ(messenger_.asked.size(), 1u);
+  EXPECT_EQ(messenger_.asked[0],
+            "Row 1 is under way, and the pager on the board does not hold its image: its write may have begun on "
+            "another pager.\n\nIs this the pager that was being programmed as row 1?");
+  EXPECT_EQ(messenger_.risks, std::vector<Risk>{Risk::Capcode});
   const JobRow row = saved().rows[0];
   EXPECT_EQ(row.attempts, 2);
   EXPECT_EQ(row.copy, original);  // what the pager held before its first write
@@ -356,6 +382,175 @@ TEST_F(PressBench, ALabelThatCannotBeMadeLeavesThePagerDoneAndSaysSo) {
   EXPECT_EQ(row.state, RowState::Done);
   EXPECT_FALSE(row.labelled);
   EXPECT_EQ(messenger_.told.back(), "The label of row 1 was not made: the printer is out of labels");
+}
+
+// A finished pager put back on the board for the next row is written only on a deliberate Yes
+// (no answer is No). Once it is, the earlier row's pager holds another capcode: that row is to
+// do again, out of the totals and the delivery list, and the record says why.
+TEST_F(PressBench, APagerPutBackIsWrittenOnlyOnAYesWhichSendsItsEarlierRowBackToDo) {
+  JobPress press = press_on(job_);
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  const Table row_1_pager = board_->eeprom();
+
+  const PressResult refused = press.press();
+  EXPECT_EQ(refused.outcome, PressResult::Outcome::Fail);
+  EXPECT_EQ(refused.row, 1u);
+  EXPECT_EQ(board_->eeprom(), row_1_pager);
+  EXPECT_EQ(messenger_.risks, std::vector<Risk>{Risk::Capcode});
+  EXPECT_EQ(saved().rows[0].state, RowState::Done);
+
+  messenger_.answers = {true};
+  const PressResult confirmed = press.press();
+  EXPECT_EQ(confirmed.outcome, PressResult::Outcome::Pass);
+  EXPECT_EQ(confirmed.row, 1u);
+  EXPECT_EQ(board_->eeprom(), row_image(job_, 1));
+  const Job job = saved();
+  const std::string reason = "its pager was programmed again as row 2 at 2026-12-13 10:42";
+  EXPECT_EQ(job.rows[0].state, RowState::ToDo);
+  EXPECT_EQ(job.rows[0].reason, reason);
+  EXPECT_FALSE(job.rows[0].recorded);
+  EXPECT_FALSE(job.rows[0].labelled);
+  EXPECT_EQ(job.rows[1].state, RowState::Done);
+  EXPECT_EQ(job.rows[1].copy, fresh_pager());  // what that pager held before row 1 was written
+  EXPECT_EQ(job_totals(job).done, 1);
+  const std::vector<std::string> lines = record_lines(1);
+  ASSERT_EQ(lines.size(), 2u);  // OK, then void
+  EXPECT_NE(lines.back().find(",job,/dev/ttyUSB0,Void: " + reason + ",1000,"), std::string::npos) << lines.back();
+  EXPECT_EQ(confirmed.voided, std::optional<std::size_t>(0));
+  EXPECT_EQ(void_label_text(job, 0), "The label of row 1 (0001000) is void: " + reason + ".");
+  EXPECT_EQ(press.next_row(), 0u);
+}
+
+// A stop at any moment of that press leaves a job whose done rows hold their capcodes: the
+// earlier row is to do in the same save that puts the new one under way.
+TEST_F(PressBench, APutBackPressStoppedAfterItsSaveLeavesNoRowDoneWhosePagerIsGone) {
+  test::mark_done(job_, 0);
+  job_.rows[0].recorded = job_.rows[0].labelled = true;
+  ASSERT_EQ(save_job_file(path_, job_), "");
+  put_pager(row_image(job_, 0));
+  messenger_.answers = {true};
+  JobPress stopped = reopen([](std::string_view step) {
+    if (step == press_step::kSavedUnderWay) throw Stop{std::string(step)};
+  });
+  EXPECT_THROW(stopped.press(), Stop);
+  const Job left = saved();
+  EXPECT_EQ(left.rows[0].state, RowState::ToDo);
+  EXPECT_EQ(left.rows[1].state, RowState::UnderWay);
+  EXPECT_EQ(board_->eeprom(), row_image(job_, 0));
+}
+
+// A run stopped after its pager was read back whole but before the row was saved done, and a
+// new pager put on the board: that pager gets the row's capcode only when the operator says it
+// is the one that was being programmed. Its own pager settles the row without a question.
+TEST_F(PressBench, ARowUnderWayIsWrittenOnlyOntoItsOwnPager) {
+  JobPress stopped = reopen([](std::string_view step) {
+    if (step == press_step::kReadBack) throw Stop{std::string(step)};
+  });
+  EXPECT_THROW(stopped.press(), Stop);
+  const Table programmed = board_->eeprom();
+  put_pager(fresh_pager());
+
+  JobPress next = reopen();
+  const PressResult refused = next.press();
+  EXPECT_EQ(refused.outcome, PressResult::Outcome::Fail);
+  EXPECT_EQ(refused.reason, "Put back the pager that was being programmed as row 1: it may hold capcode 0001000.");
+  EXPECT_EQ(board_->eeprom(), fresh_pager());
+  EXPECT_EQ(messenger_.risks, std::vector<Risk>{Risk::Capcode});
+  EXPECT_EQ(saved().rows[0].state, RowState::UnderWay);
+
+  put_pager(programmed);
+  EXPECT_EQ(next.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_EQ(saved().rows[0].state, RowState::Done);
+  EXPECT_EQ(ok_lines(1), 1);
+  EXPECT_EQ(messenger_.risks.size(), 1u);
+}
+
+TEST_F(PressBench, ARowProgrammedAgainAfterAFailureKeepsTheCopyFromBeforeItsFirstWrite) {
+  const Table original = board_->eeprom();
+  port_.attach(1, stuck_bit_line(board_, 0x0A));
+  JobPress press = press_on(job_);
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Fail);
+  ASSERT_NE(board_->eeprom(), original);  // half written
+  port_.attach(1, test::board_line(board_));
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_EQ(saved().rows[0].copy, original);
+}
+
+// The record cannot be written (a folder stands where it should be): the rows are done but
+// not recorded, and the operator is told. Once it can be written, the next run adds every
+// missing line, each with its row's own time.
+TEST_F(PressBench, ARowIsRecordedOnlyOnceItsLineIsWrittenAndEveryMissingLineFollows) {
+  std::filesystem::create_directory(dir_ / "record.csv");
+  JobPress press = press_on(job_);
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  put_pager(fresh_pager());
+  now_.minute = 45;
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_FALSE(saved().rows[0].recorded);
+  EXPECT_FALSE(saved().rows[1].recorded);
+  ASSERT_FALSE(messenger_.told.empty());
+  EXPECT_NE(messenger_.told.back().find("cannot be written"), std::string::npos) << messenger_.told.back();
+
+  std::filesystem::remove(dir_ / "record.csv");
+  now_.hour = 15;
+  JobPress next = reopen();
+  ASSERT_TRUE(next.finish_done_rows());
+  EXPECT_TRUE(saved().rows[0].recorded);
+  EXPECT_TRUE(saved().rows[1].recorded);
+  ASSERT_EQ(record_lines(1).size(), 1u);
+  ASSERT_EQ(record_lines(2).size(), 1u);
+  EXPECT_EQ(record_lines(1)[0].rfind("2026-12-13T10:42:07+01:00,ktx37ctl,job,/dev/ttyUSB0,OK,1000,", 0), 0u);
+  EXPECT_EQ(record_lines(2)[0].rfind("2026-12-13T10:45:07+01:00,ktx37ctl,job,/dev/ttyUSB0,OK,1008,", 0), 0u);
+}
+
+// The clocks went back an hour between two rows: 02:50 summer time is before 02:10 winter
+// time. The row done last, whose label is still missing, is the later instant.
+TEST_F(PressBench, TheRowDoneLastIsTheLatestInstantAcrossAClockChange) {
+  for (std::size_t i : {0u, 1u}) {
+    test::mark_done(job_, i);
+    job_.rows[i].recorded = true;
+  }
+  job_.rows[0].time = "2026-10-25T02:50:00+02:00";
+  job_.rows[1].time = "2026-10-25T02:10:00+01:00";
+  ASSERT_EQ(save_job_file(path_, job_), "");
+  JobPress next = reopen();
+  ASSERT_TRUE(next.finish_done_rows());
+  ASSERT_EQ(labels_.added.size(), 1u);
+  EXPECT_EQ(labels_.added[0].row, 2);
+}
+
+class Written : public WrittenCapcodes {
+ public:
+  std::optional<std::string> written_on(std::uint32_t capcode) const override {
+    return capcode == 1234567 || capcode == 1000 ? std::optional<std::string>("2026-11-02") : std::nullopt;
+  }
+};
+
+// A pager programmed in another order (or another part of a split one): its 1st capcode is in
+// the programming record. Overwriting it needs a deliberate Yes; a pager of a done row of this
+// order is asked about once, as that row's.
+TEST_F(PressBench, APagerWhoseCapcodeTheRecordShowsWrittenIsWrittenOnlyOnAYes) {
+  const Written written;
+  written_ = &written;
+  const std::string question =
+      "This pager holds capcode 1234567, which the programming record shows as written to a pager on 2026-11-02";
+  JobPress press = press_on(job_);
+  const PressResult refused = press.press();
+  EXPECT_EQ(refused.outcome, PressResult::Outcome::Fail);
+  EXPECT_EQ(refused.reason, question);
+  EXPECT_EQ(messenger_.asked, std::vector<std::string>{question + "\n\nProgram it anyway?"});
+  EXPECT_EQ(messenger_.risks, std::vector<Risk>{Risk::Capcode});
+  EXPECT_EQ(board_->eeprom(), fresh_pager());
+
+  messenger_.answers = {true};
+  EXPECT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_EQ(board_->eeprom(), row_image(job_, 0));
+
+  // Row 1's pager (capcode 1000, also in the record) put back: one question, as row 1's.
+  messenger_.asked.clear();
+  messenger_.answers = {false};
+  EXPECT_EQ(press.press().reason, "This pager was programmed as row 1 at 10:42");
+  EXPECT_EQ(messenger_.asked.size(), 1u);
 }
 
 }  // namespace

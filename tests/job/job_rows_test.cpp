@@ -1,4 +1,5 @@
-// Which row a press takes next, and the order's totals, over rows in every state.
+// Which row a press takes next, and the order's totals, over rows in every state: the one count
+// that job status, the delivery list and the job window show.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ TEST(JobRows, NextRowAndTotals) {
       {"done rows are passed", {row(D), row(D), row(T)}, 2, 2, 0, 1},
       {"a failed row is tried again before later ones", {row(D), row(T, "Read Error !"), row(T)}, 1, 1, 1, 1},
       {"a row under way is settled first", {row(T), row(D), row(U)}, 2, 1, 0, 2},
+      {"a row under way whose pager is missing counts as failed",
+       {row(U, "Put back the pager that was being programmed as row 1: it may hold capcode 0001000."), row(T)},
+       0,
+       0,
+       1,
+       1},
       {"all done: none", {row(D), row(D)}, std::nullopt, 2, 0, 0},
   };
   for (const Case& c : cases) {

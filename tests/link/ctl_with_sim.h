@@ -13,6 +13,7 @@
 
 #include "tests/cli/ktx37ctl_run.h"
 #include "tests/link/pty_rig.h"
+#include "tests/link/typed_terminal.h"
 
 namespace ktx37::test {
 
@@ -37,11 +38,42 @@ class CtlWithSim : public CtlRun {
 
   // Starts the simulator with the pager of the table file `pager_file`, on board().
   void start_sim(const std::string& pager_file) {
-    sim_.start(KTX37SIM_PATH,
-               {"--table", QString::fromStdString(pager_file), "--link", QString::fromStdString(board())});
+    sim_.start(KTX37SIM_PATH, {"--table", QString::fromStdString(pager_file), "--link", QString::fromStdString(board()),
+                               "--save", QString::fromStdString(path("on-board.tbl"))});
     ASSERT_TRUE(sim_.waitForReadyRead(5000));
   }
+  // Stops the simulator; the pager it had is in path("on-board.tbl").
+  void stop_sim() {
+    sim_.terminate();
+    ASSERT_TRUE(sim_.waitForFinished(5000));
+  }
   std::string board() const { return path("board"); }
+
+  // ktx37ctl with `typed` on its standard input: on a terminal, line by line and then Ctrl+D,
+  // as an operator types; else through a pipe that ends after it.
+  Outcome run_typed(const QStringList& args, const std::string& typed, bool terminal) {
+    QProcess ctl;
+    std::optional<TypedTerminal> keyboard;
+    if (terminal) {
+      keyboard.emplace();
+      ctl.setStandardInputFile(QString::fromStdString(keyboard->device()));
+    }
+    ctl.start(QStringLiteral(KTX37CTL_PATH), args);
+    if (!ctl.waitForStarted(5000)) return {};
+    if (terminal) {
+      keyboard->type(typed);
+      keyboard->end();
+    } else {
+      ctl.write(typed.data(), static_cast<qint64>(typed.size()));
+      ctl.closeWriteChannel();
+    }
+    if (!ctl.waitForFinished(60000)) return {};
+    Outcome r;
+    if (ctl.exitStatus() == QProcess::NormalExit) r.status = ctl.exitCode();
+    r.out = ctl.readAllStandardOutput().toStdString();
+    r.err = ctl.readAllStandardError().toStdString();
+    return r;
+  }
 
  private:
   QProcess sim_;

@@ -55,6 +55,15 @@ PortOpen FakePort::open() {
   if (open_ || !current() || gone_at_.contains(selected_)) return {OpenStatus::Missing, "No such file or directory"};
   open_ = true;
   ++opens_;
+  FakeLine& line = *current();
+  const Micros now = clock_.now();
+  for (std::size_t i = 0; i < line.stale.size(); ++i) {
+    const Micros at = line.stale_block
+                          ? now + Micros{std::chrono::milliseconds(16)} * static_cast<long>(i / line.stale_block + 1)
+                          : now + line_time(i + 1);
+    incoming_.push_back({at, line.stale[i]});
+  }
+  line.stale.clear();
   return {};
 }
 
@@ -86,8 +95,10 @@ bool FakePort::send(const Bytes& block) {
   if (!line.respond) return true;
   const Bytes answer = line.respond(block);
   if (answer.empty()) return true;
-  // The request crosses the line, the board takes its time, then the answer crosses.
-  const Micros start = now + line_time(block.size()) + line.latency;
+  // The request crosses the line, the board takes its time, then the answer crosses, after
+  // whatever the board is still sending.
+  Micros start = now + line_time(block.size()) + line.latency;
+  for (const Arrival& a : incoming_) start = std::max(start, a.at);
   const auto arrival = [&](std::size_t i) {
     if (line.burst_after) return now + *line.burst_after;
     std::size_t end = 0;

@@ -56,6 +56,11 @@ struct FakeLine {
     Micros after;
   };
   std::vector<Piece> pieces;
+  // The end of an answer to a run that was stopped, still on its way when the port first opens:
+  // it arrives from the open on at the line rate, or in blocks of `stale_block` bytes every
+  // 16 ms as a USB adapter hands them over. The board answers a request only after it.
+  Bytes stale;
+  std::size_t stale_block = 0;
 };
 
 // A line with a simulated board on it (the same board logic as the simulator).
@@ -150,6 +155,10 @@ class FakeView : public ProgramView, public Messenger {
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return answer(text, icon); }
+  bool ask_guarded(const std::string& text, Risk) override {
+    told.push_back({text, MsgIcon::Exclamation});
+    return false;
+  }
   void show_capcode_labels(bool first, bool second) override {
     label1_visible = first;
     label2_visible = second;

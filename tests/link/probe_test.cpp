@@ -150,11 +150,14 @@ TEST(Probe, TheMessageDetailsListEveryPortTriedAndWhatHappened) {
       "8     fake8         -                   -          -              no answer within 200 ms\n"
       "Port 1 (/dev/ttyUSB0): on Linux, join the group that owns the device (often dialout): "
       "\"sudo usermod -aG dialout $USER\", then log in again.");
-  // Ports that do not open cost no time and see no frame; two silent ones cost their waits,
-  // the garbage the probe and 15 bytes on the line.
-  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{5, 6, 8}));
-  EXPECT_GT(rig.elapsed(), 2 * 200ms + 34ms);
-  EXPECT_LT(rig.elapsed(), 2 * 201ms + 36ms);
+  // Ports that do not open cost no time and see no frame; two silent ones cost their waits.
+  // The garbage is not the board's answer: once the line has gone quiet (the rest of its 40
+  // bytes, then 20 ms without one) the probe is sent again, costing the probe and 15 bytes
+  // on the line once more.
+  EXPECT_EQ(probed_ports(rig.port), (std::vector<int>{5, 6, 6, 8}));
+  const Micros quiet = std::chrono::duration_cast<Micros>(kLineByteTime * 25) + kQuietGap;
+  EXPECT_GT(rig.elapsed(), 2 * 200ms + 2 * 34ms + quiet);
+  EXPECT_LT(rig.elapsed(), 2 * 201ms + 2 * 36ms + quiet + 1ms);
 }
 
 TEST(Probe, LateBytesOfOnePortDoNotReachTheNext) {
@@ -180,6 +183,38 @@ TEST(Probe, PortGoneAfterTheProbeFailsTheNextTransfer) {
   Table tbl{};
   EXPECT_FALSE(rig.link.eep_readall(tbl, 0, 255));
   EXPECT_EQ(rig.view.told_texts(), std::vector<std::string>{kMsgReadError});
+}
+
+// A run killed while the board answered its read: the rest of that answer is still on the line
+// when the next run opens the port, at the line rate (a serial port) or in blocks (a USB
+// adapter). The probe lets it pass and asks again; the read that follows gets the pager whole.
+TEST(Probe, WhatAStoppedRunLeftOnTheLineIsLetPass) {
+  const Table pager = patterned_table();
+  const Bytes read_reply = SimBoard(pager).answer(build_read_req(0, 128));
+  ASSERT_EQ(read_reply.size(), static_cast<std::size_t>(read_reply_size(128)));
+  const struct {
+    const char* what;
+    std::size_t bytes_left;
+    std::size_t block;
+  } cases[] = {
+      {"most of a read answer, at the line rate", 120, 0},
+      {"a few bytes, at the line rate", 6, 0},
+      {"most of a read answer, in USB blocks", 120, 62},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LinkRig rig;
+    FakeLine line = board_line(pager);
+    line.stale.assign(read_reply.end() - static_cast<std::ptrdiff_t>(c.bytes_left), read_reply.end());
+    line.stale_block = c.block;
+    rig.port.attach(1, line);
+    ASSERT_TRUE(rig.link.where_board());
+    EXPECT_EQ(rig.port.selected(), 1);
+    Table read{};
+    EXPECT_TRUE(rig.link.eep_readall(read, 0, 255));
+    EXPECT_EQ(read, pager);
+    EXPECT_TRUE(rig.view.told.empty());
+  }
 }
 
 }  // namespace

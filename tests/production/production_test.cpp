@@ -26,6 +26,7 @@ class ToldMessages : public Messenger {
   void tell(const std::string& text, MsgIcon, const std::string&) override { told.push_back(text); }
   bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
   bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
+  bool ask_guarded(const std::string&, Risk) override { return false; }
   std::vector<std::string> told;
 };
 
@@ -83,8 +84,25 @@ TEST(LocalTimeText, IsoWithOffsetAndASortableStamp) {
       {{2026, 7, 1, 23, 59, 59, -(4 * 3600 + 30 * 60)}, "2026-07-01T23:59:59-04:30"},
       {{2026, 7, 1, 0, 0, 0, 5 * 3600 + 45 * 60}, "2026-07-01T00:00:00+05:45"},
   };
-  for (const auto& c : cases) EXPECT_EQ(iso_8601(c.t), c.iso);
+  for (const auto& c : cases) {
+    EXPECT_EQ(iso_8601(c.t), c.iso);
+    const auto back = parse_iso_8601(c.iso);
+    ASSERT_TRUE(back) << c.iso;
+    EXPECT_EQ(iso_8601(*back), c.iso);
+  }
   EXPECT_EQ(file_stamp(kNoon), "2026-12-12_10-31-05");
+}
+
+TEST(LocalTimeText, TimesOfAnyOffsetCompareAsInstants) {
+  const auto instant = [](const char* iso) { return utc_seconds(parse_iso_8601(iso).value()); };
+  EXPECT_EQ(instant("1970-01-01T01:00:00+01:00"), 0);
+  EXPECT_EQ(instant("2026-12-12T10:31:05+01:00"), instant("2026-12-12T09:31:05+00:00"));
+  // The autumn clock change: 02:50 summer time comes before 02:10 winter time.
+  EXPECT_LT(instant("2026-10-25T02:50:00+02:00"), instant("2026-10-25T02:10:00+01:00"));
+  EXPECT_LT(instant("2026-12-31T23:59:59-04:30"), instant("2027-01-01T05:00:00+00:00"));
+  for (const char* text : {"", "2026-12-12T10:31:05", "2026-12-12 10:31:05+01:00", "2026-02-30T10:31:05+01:00",
+                           "2026-12-12T24:00:00+01:00", "2026-12-12T10:31:05+01:0x"})
+    EXPECT_FALSE(parse_iso_8601(text)) << text;
 }
 
 TEST(RecordLine, HeaderAndTheFieldsOfATable) {

@@ -39,7 +39,7 @@ QStringList ScriptedMessenger::texts() const {
 
 bool ScriptedMessenger::ask(Said::Kind kind, const std::string& text, MsgIcon icon) {
   said.push_back({kind, QString::fromStdString(text), icon, {}});
-  if (answers.empty()) return default_answer;
+  if (answers.empty()) return kind != Said::Guarded && default_answer;
   const bool answer = answers.front();
   answers.pop_front();
   return answer;

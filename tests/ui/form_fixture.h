@@ -23,7 +23,7 @@
 namespace ktx37::test {
 
 struct Said {
-  enum Kind { Tell, OkCancel, YesNo };
+  enum Kind { Tell, OkCancel, YesNo, Guarded };
   Kind kind;
   QString text;
   MsgIcon icon;
@@ -37,6 +37,8 @@ class ScriptedMessenger : public Messenger {
   }
   bool ask_ok_cancel(const std::string& text, MsgIcon icon) override { return ask(Said::OkCancel, text, icon); }
   bool ask_yes_no(const std::string& text, MsgIcon icon) override { return ask(Said::YesNo, text, icon); }
+  // Answered from `answers`, else No.
+  bool ask_guarded(const std::string& text, Risk) override { return ask(Said::Guarded, text, MsgIcon::Exclamation); }
 
   QStringList texts() const;
   void clear() { said.clear(); }

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include "ui/job/job_rows_model.h"
 #include "ui/job/job_window.h"
 #include "ui/job/plan_dialog.h"
+#include "ui/qt_messenger.h"
 
 namespace ktx37::test {
 
@@ -69,7 +72,7 @@ struct WindowRig {
   WindowRig() { record = std::make_unique<ProgrammingRecord>(local_path(dir.filePath("record.csv")), messenger); }
   std::unique_ptr<JobWindow> open(const Table& tmpl = blank_table()) {
     JobWindowParts parts;
-    parts.messenger = &messenger;
+    parts.messenger = boxes ? static_cast<Messenger*>(boxes) : &messenger;
     parts.lists = &lists;
     parts.jobs = &jobs;
     parts.make_link = board.factory();
@@ -89,8 +92,36 @@ struct WindowRig {
   BoardSide board;
   FakeWritten written;
   bool record_lookup = false;  // the window reads the record instead of `written`
+  Messenger* boxes = nullptr;  // set: the window's message boxes instead of `messenger`
   std::unique_ptr<ProgrammingRecord> record;
 };
+
+// What the operator does to each message box as it comes up, in turn; the boxes seen, by text.
+struct BoxOperator {
+  explicit BoxOperator(std::vector<std::function<void(QMessageBox&)>> in_turn) : acts(std::move(in_turn)) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == last) return;
+      last = box;
+      seen << box->text();
+      if (acts.empty()) {
+        box->reject();
+        return;
+      }
+      const auto act = acts.front();
+      acts.erase(acts.begin());
+      act(*box);
+    });
+    timer.start();
+  }
+  std::vector<std::function<void(QMessageBox&)>> acts;
+  QStringList seen;
+  QTimer timer;
+  QPointer<QMessageBox> last;
+};
+
+void press_key(QMessageBox& box, Qt::Key key) { QTest::keyClick(&box, key); }
 
 // Answers the plan dialog once it is up.
 void when_plan_dialog_up(int first, const QString& step, int count) {
@@ -310,6 +341,7 @@ class JobWindowTest : public QObject {
     QVERIFY(window->job());
     QVERIFY(!window->read_only());  // the first window's lock went with it
     QVERIFY(text_of(*window, "lblNext").contains("0003001"));
+    rig.board.board->put_pager(blank_table());  // the next pager
     QTest::keyClick(window.get(), Qt::Key_Return);
     QCOMPARE(window->job()->rows[1].state, RowState::Done);
     QVERIFY(rig.board.board->eeprom() == row_image(*window->job(), 1));
@@ -337,6 +369,111 @@ class JobWindowTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Return);
     QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
     QVERIFY(rig.board.board->eeprom() == blank_table());
+  }
+
+  // The pager of row 1 put back for row 2, in the window's own message boxes: the Enter that
+  // programs each pager, pressed once more out of habit, answers No, as Escape does; only a
+  // click on Yes writes it, and then row 1 is to do again and its label void.
+  void aHabitualEnterNeverConfirmsAPagerPutBack() {
+    WindowRig rig;
+    QtMessenger boxes;
+    rig.boxes = &boxes;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    const Table row_1_pager = rig.board.board->eeprom();
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      BoxOperator op({[key](QMessageBox& box) { press_key(box, key); }});
+      QTest::keyClick(window.get(), Qt::Key_Return);
+      QCOMPARE(op.seen.size(), 1);
+      QVERIFY2(op.seen[0].startsWith("This pager was programmed as row 1"), qPrintable(op.seen[0]));
+      QVERIFY(rig.board.board->eeprom() == row_1_pager);
+      QCOMPARE(window->job()->rows[0].state, RowState::Done);
+    }
+
+    BoxOperator op(
+        {[](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, [](QMessageBox& box) { box.accept(); }});
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QVERIFY(rig.board.board->eeprom() == row_image(*window->job(), 1));
+    const JobRow& row_1 = window->job()->rows[0];
+    QCOMPARE(row_1.state, RowState::ToDo);
+    QCOMPARE(op.seen.size(), 2);
+    QVERIFY2(op.seen[1].startsWith("The label of row 1 (0003000) is void: its pager was programmed again as row 2"),
+             qPrintable(op.seen[1]));
+    auto* model = child<QTableView>(*window, "grdRows")->model();
+    QCOMPARE(model->index(0, JobRowsModel::State).data().toString(), QString::fromStdString("failed: " + row_1.reason));
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 1   To do 0"));
+    QVERIFY(text_of(*window, "lblNext").contains("0003000"));
+  }
+
+  // A pager whose capcode the programming record shows as written (another order's) is asked
+  // about, and not written without a Yes.
+  void aPagerOfAnotherOrderIsAskedAbout() {
+    WindowRig rig;
+    rig.written.dates[5000] = "2026-11-02";
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    rig.board.board->put_pager(template_with_capcode(5000));
+    rig.messenger.clear();
+
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(rig.messenger.said.size(), std::size_t(1));
+    QCOMPARE(rig.messenger.said[0].kind, Said::Guarded);
+    QVERIFY2(
+        rig.messenger.said[0].text.contains("capcode 0005000") && rig.messenger.said[0].text.contains("2026-11-02"),
+        qPrintable(rig.messenger.said[0].text));
+    QVERIFY(rig.board.board->eeprom() == template_with_capcode(5000));
+    QVERIFY(text_of(*window, "lblResult").startsWith("FAIL"));
+  }
+
+  // While its pager is written the row shows as under way: the model tells the view at once,
+  // and the link lets the window paint while it waits on the board.
+  void theRowBeingProgrammedShowsUnderWay() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    auto* rows = child<QTableView>(*window, "grdRows");
+    auto* model = rows->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    bool shown_under_way = false;
+    rig.board.on_events = [&] {
+      if (window->job()->rows[0].state != RowState::UnderWay) return;
+      // Told to the view, and not hidden under the selection's colour.
+      shown_under_way = shown_under_way || (!changed.isEmpty() && changed.last().at(0).toModelIndex().row() == 0 &&
+                                            model->index(0, JobRowsModel::State).data().toString() == "under way" &&
+                                            !rows->selectionModel()->isRowSelected(0, {}));
+    };
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    rig.board.on_events = nullptr;
+    QVERIFY(shown_under_way);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+  }
+
+  // "Open Job..." on the job that the window holds opens it again and keeps its lock.
+  void openingTheJobItHoldsKeepsItsLock() {
+    WindowRig rig;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    QVERIFY(!window->read_only());
+    rig.jobs.open_paths = {rig.path("ward.ktxjob")};
+    child<QPushButton>(*window, "cmdOpenJob")->click();
+    QVERIFY(window->job());
+    QVERIFY(!window->read_only());
+    QVERIFY(child<QLabel>(*window, "lblInUse")->isHidden());
+    QVERIFY(child<QPushButton>(*window, "cmdProgram")->isEnabled());
+    const LockAttempt other =
+        take_job_lock(local_path(rig.path("ward.ktxjob")), {"alice", "bench2", "2026-12-13T08:15:00+01:00"});
+    QVERIFY(!other.lock);
   }
 
   void whileAPressRunsTheWindowStaysAndItsOtherCommandsAreOff() {

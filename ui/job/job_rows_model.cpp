@@ -10,21 +10,20 @@ const QColor kToDo(0xFF, 0xFF, 0xFF);
 const QColor kFailed(0xF4, 0xB4, 0xB4);
 const QColor kUnderWay(0xFF, 0xE8, 0x99);
 const QColor kDone(0xB8, 0xE6, 0xB8);
-
-bool failed(const JobRow& row) { return row.state == RowState::ToDo && !row.reason.empty(); }
 }  // namespace
 
 QColor row_colour(const JobRow& row) {
+  if (row_failed(row)) return kFailed;
   switch (row.state) {
     case RowState::Done: return kDone;
     case RowState::UnderWay: return kUnderWay;
     case RowState::ToDo: break;
   }
-  return failed(row) ? kFailed : kToDo;
+  return kToDo;
 }
 
 QString row_state_text(const JobRow& row) {
-  if (failed(row)) return QStringLiteral("failed: ") + QString::fromStdString(row.reason);
+  if (row_failed(row)) return QStringLiteral("failed: ") + QString::fromStdString(row.reason);
   return QString::fromUtf8(state_name(row.state).data(), static_cast<qsizetype>(state_name(row.state).size()));
 }
 

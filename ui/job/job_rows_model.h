@@ -9,8 +9,8 @@
 
 namespace ktx37 {
 
-// The colour of a row: to do white, failed red, under way yellow, done green (light tints, so
-// that the text stays readable).
+// The colour of a row: to do white, failed red (row_failed), under way yellow, done green
+// (light tints, so that the text stays readable).
 QColor row_colour(const JobRow& row);
 // "to do", "failed: REASON", "under way", "done".
 QString row_state_text(const JobRow& row);

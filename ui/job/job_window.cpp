@@ -193,16 +193,8 @@ void JobWindow::show_totals() {
     lblTotals->clear();
     return;
   }
-  int done = 0, failed = 0, to_do = 0;
-  for (const JobRow& row : job_->rows) {
-    if (row.state == RowState::Done)
-      ++done;
-    else if (!row.reason.empty())
-      ++failed;
-    else
-      ++to_do;
-  }
-  lblTotals->setText(QStringLiteral("Done %1   Failed %2   To do %3").arg(done).arg(failed).arg(to_do));
+  const JobTotals t = job_totals(*job_);
+  lblTotals->setText(QStringLiteral("Done %1   Failed %2   To do %3").arg(t.done).arg(t.failed).arg(t.to_do));
 }
 
 void JobWindow::show_result(bool pass, const QString& text) {
@@ -239,6 +231,21 @@ void JobWindow::close_job() {
 }
 
 bool JobWindow::open_job_file(const std::filesystem::path& path) {
+  // The job this window holds is read again under the lock it has: a second lock on it would
+  // be refused as another program's.
+  std::error_code ec;
+  if (lock_ && std::filesystem::equivalent(path, path_, ec)) {
+    JobRead read = read_job_file(path_);
+    if (!read.job) {
+      parts_.messenger->tell(read.error, MsgIcon::Exclamation);
+      return false;
+    }
+    show_problems({});
+    LockAttempt kept;
+    kept.lock = std::move(lock_);
+    take_job(std::move(*read.job), path_, std::move(kept));
+    return true;
+  }
   // The lock first, so that the job read is the one this window then writes. Without it (held
   // by another program, or a folder where no lock can be made) the job is shown, read-only.
   LockAttempt attempt = take_job_lock(path, parts_.me);

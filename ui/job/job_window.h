@@ -85,8 +85,8 @@ class JobWindow : public QDialog, private RunView {
   // Lists the problems of an order and asks about those that need the operator's word; true
   // when none blocks the job.
   bool confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan);
-  // The capcodes written before; nullopt (told) when the record cannot be read.
-  std::optional<const WrittenCapcodes*> written_capcodes();
+  // The capcodes written before; nullopt (told after `refused`) when the record cannot be read.
+  std::optional<const WrittenCapcodes*> written_capcodes(const std::string& refused);
   // Asks where to save the job that `make` makes (starting in `folder`), saves and opens it.
   void save_new_job(const QString& folder, const std::function<Job(JobHead)>& make, const std::string& source);
   // The folder that file dialogs start in: the open job's.

@@ -19,6 +19,7 @@
 namespace ktx37 {
 
 namespace {
+constexpr const char* kMsgNoJob = "No job was made: ";
 constexpr const char* kMsgRefused = "No job was made: the order has problems (listed in the window).";
 constexpr const char* kAskReused =
     "The programming record shows these 1st capcodes as written to a pager before:\n%1\nMake the job with them "
@@ -43,13 +44,13 @@ QString job_file_name(QString chosen) {
 }
 }  // namespace
 
-std::optional<const WrittenCapcodes*> JobWindow::written_capcodes() {
+std::optional<const WrittenCapcodes*> JobWindow::written_capcodes(const std::string& refused) {
   if (parts_.written || !parts_.record) return parts_.written;
   // Read as the record stands now: pagers programmed since the window opened count too.
   std::string error;
   written_now_ = read_written_capcodes(parts_.record->file(), error);
   if (written_now_) return &*written_now_;
-  parts_.messenger->tell("No job was made: " + error, MsgIcon::Exclamation);
+  parts_.messenger->tell(refused + error, MsgIcon::Exclamation);
   return std::nullopt;
 }
 
@@ -86,7 +87,7 @@ void JobWindow::new_from_list() {
   }
   const QByteArray bytes = file.readAll();
   const OrderList list = read_order_list(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  const auto written = written_capcodes();
+  const auto written = written_capcodes(kMsgNoJob);
   if (!written || !confirm_problems(check_list(list, template_, *written), false)) return;
   const QString source = QStringLiteral("list ") + QFileInfo(chosen).fileName();
   save_new_job(
@@ -98,7 +99,7 @@ void JobWindow::new_from_plan() {
   if (busy_) return;
   const auto plan = PlanDialog::ask(this, read_capcode(template_, 0));
   if (!plan) return;
-  const auto written = written_capcodes();
+  const auto written = written_capcodes(kMsgNoJob);
   if (!written || !confirm_problems(check_plan(*plan, template_, *written), true)) return;
   save_new_job(
       start_folder(), [&](JobHead head) { return job_from_plan(*plan, std::move(head)); }, plan_source(*plan));

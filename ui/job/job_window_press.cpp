@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include "job/job_press.h"
 #include "ui/job/job_rows_model.h"
@@ -19,25 +20,31 @@ constexpr const char* kProgram = "ktx37prog";  // the program named in the recor
 
 void JobWindow::program_next() {
   if (busy_ || read_only() || !job_ || !next_row_to_press(*job_)) return;
+  // A pager that holds a capcode written before is asked about: the record as it stands now.
+  const auto written = written_capcodes("No pager was programmed: ");
+  if (!written) return;
   busy_ = true;
   // Nothing that the press relies on (the job, the label sink) changes while it runs.
   enable_commands(false);
   show_next();
+  // The row being programmed shows the colour of its state, not the selection's.
+  grdRows->clearSelection();
   lblResult->clear();
   progress_value_ = 0;
   pbRun->setValue(0);
   LinkKit kit = parts_.make_link();
   BoardLink link(*kit.port, *kit.clock, *kit.pump, *this, *parts_.messenger);
   SerialPort& port = *kit.port;
-  JobPress press(*job_, path_,
-                 PressContext{link,
-                              *parts_.messenger,
-                              [&port] { return port.device(); },
-                              parts_.now,
-                              kProgram,
-                              parts_.record,
-                              label_sink(),
-                              {}});
+  PressContext context{link,          *parts_.messenger, [&port] { return port.device(); }, parts_.now, kProgram,
+                       parts_.record, label_sink()};
+  context.written = *written;
+  // A row shows its new state at once (under way while its pager is written): the link lets
+  // the window paint while it waits on the board.
+  context.row_saved = [this](std::size_t row) {
+    model_->row_changed(row);
+    show_totals();
+  };
+  JobPress press(*job_, path_, std::move(context));
   PressResult result;
   // A row done before the program stopped may still lack its record line or label.
   if (press.finish_done_rows()) result = press.press();
@@ -48,14 +55,18 @@ void JobWindow::program_next() {
   switch (result.outcome) {
     case PressResult::Outcome::Pass: show_result(true, QStringLiteral("PASS")); break;
     case PressResult::Outcome::Fail:
-    case PressResult::Outcome::Stopped:
-      show_result(false, QStringLiteral("FAIL: ") + QString::fromStdString(result.reason));
+    case PressResult::Outcome::Stopped: {
+      QString text = QStringLiteral("FAIL: ") + QString::fromStdString(result.reason);
+      if (!result.keep_pager.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.keep_pager);
+      show_result(false, text);
       break;
+    }
     case PressResult::Outcome::NothingLeft: break;
   }
   model_->show_job(job());
   show_next();
   show_totals();
+  if (result.voided) parts_.messenger->tell(void_label_text(*job_, *result.voided), MsgIcon::Exclamation);
 }
 
 void JobWindow::enable_commands(bool enabled) {

@@ -200,6 +200,21 @@ class JobWindowTest : public QObject {
     QVERIFY(!window->job());
   }
 
+  // The plan dialog takes a step as typed: the window refuses it as ktx37ctl does.
+  void aPlanWithAStepBeyondTheLastCapcodeMakesNoJob() {
+    WindowRig rig;
+    auto window = rig.open();
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(1000, "9999999", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+
+    auto* problems = child<QListWidget>(*window, "lstProblems");
+    QCOMPARE(problems->count(), 1);
+    QCOMPARE(problems->item(0)->text(), QString("the step 9999999 is more than 2097151"));
+    QVERIFY(!QFile::exists(rig.path("ward.ktxjob")));
+    QVERIFY(!window->job());
+  }
+
   // A reused capcode and an idle-codeword capcode each need the operator's Yes.
   void problemsThatNeedConfirmationAreAsked_data() {
     QTest::addColumn<QByteArray>("list");

@@ -6,9 +6,11 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +23,10 @@
 namespace ktx37 {
 
 namespace {
+
+// An order cannot have more rows than there are capcodes 1: a file that says otherwise is
+// refused as it is read, before it fills the memory.
+constexpr std::size_t kMostRows = kCapcodeMax - kPagerCapcodeMin + 1;
 
 // What a value of the file is, as far as the checks care.
 enum class Kind { Absent, Null, Bool, Number, Text, List, Object };
@@ -35,7 +41,9 @@ struct Raw {
 // A list's items; `kind` says whether the value was a list at all.
 struct RawList {
   Kind kind = Kind::Absent;
-  std::vector<Raw> items;
+  std::vector<Raw> items;  // the first `kept` items
+  std::size_t count = 0;   // items in the file
+  std::size_t kept = SIZE_MAX;
 };
 
 // A 256-byte image as 512 hexadecimal digits, decoded while it streams past.
@@ -49,7 +57,8 @@ struct RawImage {
 struct RawRow {
   Kind kind = Kind::Absent;
   Raw line, name, state, reason, attempts, time, port, recorded, labelled;
-  RawList capcodes, extra;
+  RawList capcodes{.kind = Kind::Absent, .items = {}, .count = 0, .kept = kCapcodeSlots};
+  RawList extra;
   RawImage copy, image;
 };
 
@@ -196,7 +205,7 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
 
   c.require(raw.capcodes.kind, "capcodes");
   const std::vector<Raw>& capcodes = c.list(raw.capcodes, "capcodes");
-  if (capcodes.size() != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
+  if (raw.capcodes.count != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
   for (std::size_t slot = 0; slot < static_cast<std::size_t>(kCapcodeSlots); ++slot) {
     const Raw& value = capcodes[slot];
     if (value.kind == Kind::Null) continue;
@@ -234,6 +243,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   Collector(RawJob& job, std::size_t expected_rows) : job_(job), expected_rows_(expected_rows) {}
 
   bool not_utf8() const { return not_utf8_; }
+  bool too_many_rows() const { return too_many_rows_; }
 
   bool Null() { return scalar(Kind::Null); }
   bool Bool(bool b) {
@@ -258,8 +268,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     }
     set_kind(t, Kind::Text);
     if (t.raw) t.raw->text.assign(s, length);
-    if (t.row) end_row();
-    return true;
+    return !t.row || end_row();
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
     if (skip_ == 0) key_.assign(s, length);
@@ -293,7 +302,14 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       case Place::Job: return job_key();
       case Place::Rows: row_ = RawRow{}; return {.row = true, .kind = &row_.kind};
       case Place::Row: return row_key();
-      case Place::List: return {.raw = &at.list->items.emplace_back()};
+      case Place::List: {
+        // A list of the file is read in full only where its length may vary; capcodes are
+        // counted beyond their four, so that a list of a million of them costs nothing.
+        RawList& list = *at.list;
+        ++list.count;
+        if (list.items.size() >= list.kept) return {};
+        return {.raw = &list.items.emplace_back()};
+      }
     }
     return {};
   }
@@ -331,14 +347,22 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   static void set_kind(const Target& t, Kind kind) {
     if (t.raw) *t.raw = Raw{.kind = kind, .flag = false, .number = 0, .text = {}};
     if (t.image) *t.image = RawImage{.kind = kind, .digits = 0, .all_hex = true, .table = {}};
-    if (t.list) *t.list = RawList{.kind = kind, .items = {}};
+    if (t.list) {
+      t.list->kind = kind;
+      t.list->items.clear();
+      t.list->count = 0;
+    }
     if (t.kind) *t.kind = kind;
   }
 
-  // A row has ended: checked now, kept while no row before it was refused.
-  void end_row() {
-    ++rows_seen_;
-    if (!job_.row_refusal.empty()) return;
+  // A row has ended: checked now, kept while no row before it was refused. False when the file
+  // holds more rows than any order can.
+  bool end_row() {
+    if (++rows_seen_ > kMostRows) {
+      too_many_rows_ = true;
+      return false;
+    }
+    if (!job_.row_refusal.empty()) return true;
     // Read in place: a row is large, and a large order's rows are written into memory once.
     JobRow& row = job_.rows.emplace_back();
     try {
@@ -347,6 +371,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       job_.rows.pop_back();
       job_.row_refusal = refusal.text;
     }
+    return true;
   }
 
   bool number(double d) {
@@ -362,8 +387,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       t.raw->flag = flag_;
       t.raw->number = number_;
     }
-    if (t.row) end_row();
-    return true;
+    return !t.row || end_row();
   }
 
   bool start(Kind kind) {
@@ -386,8 +410,8 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     } else if (kind == Kind::List && t.list) {
       open_.push_back({Place::List, t.list});
     } else {
-      if (t.row) end_row();  // a row that is not an object
-      skip_ = 1;             // a value that is not read: its contents are passed over
+      if (t.row && !end_row()) return false;  // a row that is not an object
+      skip_ = 1;                              // a value that is not read: its contents are passed over
     }
     return true;
   }
@@ -399,8 +423,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     }
     const Place place = open_.back().place;
     open_.pop_back();
-    if (place == Place::Row) end_row();
-    return true;
+    return place != Place::Row || end_row();
   }
 
   RawJob& job_;
@@ -413,6 +436,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   bool flag_ = false;
   double number_ = 0;
   bool not_utf8_ = false;
+  bool too_many_rows_ = false;
 };
 
 Job job_of(RawJob& raw) {
@@ -455,12 +479,16 @@ Job job_of(RawJob& raw) {
   return job;
 }
 
-// What one quick look over the bytes tells: a job file holds a row a line; and whether a byte
-// from 0x1A to 0x1F stands anywhere, which JSON allows nowhere but the reader's block scan of
-// text (RapidJSON 1.1) lets through.
+// What one quick look over the bytes tells. About how many rows the file holds: each row is
+// one object, so no more than its opening braces. Whether a byte from 0x1A to 0x1F stands
+// anywhere, which JSON allows nowhere but the reader's block scan of text (RapidJSON 1.1) lets
+// through. And the longest stretch of blank space, which JSON allows but which no program
+// writes: megabytes of it are damage.
 struct FirstLook {
-  std::size_t lines = 0;
+  std::size_t braces = 0;
   bool stray_control = false;
+  std::size_t blank = 0;     // the longest stretch of whole blocks of blank space, in bytes
+  std::size_t blank_at = 0;  // where it starts
 };
 
 FirstLook first_look(std::string_view bytes) {
@@ -468,21 +496,55 @@ FirstLook first_look(std::string_view bytes) {
   unsigned char stray = 0;
   const auto look_at = [&](unsigned char b) {
     stray |= static_cast<unsigned char>(b - 0x1A) < 6;
-    return b == '\n';
+    return b == '{';
   };
+  const auto blank = [](unsigned char b) { return b == ' ' || b == '\n' || b == '\r' || b == '\t'; };
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t i = 0;
+  std::size_t run_at = 0;
   // Blocks of a fixed size, which the compiler turns into vector instructions: a large order's
   // file is looked over in a few milliseconds.
   constexpr std::size_t kBlock = 64;
   for (; i + kBlock <= bytes.size(); i += kBlock) {
-    unsigned char lines = 0;
-    for (std::size_t j = 0; j < kBlock; ++j) lines += look_at(p[i + j]);
-    look.lines += lines;
+    unsigned char braces = 0;
+    unsigned char all_blank = 1;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+      braces += look_at(p[i + j]);
+      all_blank &= blank(p[i + j]);
+    }
+    look.braces += braces;
+    if (!all_blank) {
+      run_at = i + kBlock;
+    } else if (i + kBlock - run_at > look.blank) {
+      look.blank = i + kBlock - run_at;
+      look.blank_at = run_at;
+    }
   }
-  for (; i < bytes.size(); ++i) look.lines += look_at(p[i]);
+  for (; i < bytes.size(); ++i) look.braces += look_at(p[i]);
   look.stray_control = stray != 0;
+  // The stretch as it starts, not as its first whole block does.
+  while (look.blank > 0 && look.blank_at > 0 && blank(p[look.blank_at - 1])) {
+    --look.blank_at;
+    ++look.blank;
+  }
   return look;
+}
+
+// The rows worth making room for before the first is read: no more than the file can hold, at
+// the size of the smallest row there is ({"capcodes":[8,null,null,null],"line":1,"state":"to
+// do"}), and no more than a large order has, so that a file of a million braces claims little.
+std::size_t rows_to_reserve(const FirstLook& look, std::size_t size) {
+  constexpr std::size_t kSmallestRow = 56;
+  constexpr std::size_t kLargeOrder = std::size_t{1} << 17;
+  return std::min({look.braces, size / kSmallestRow, kLargeOrder});
+}
+
+// A stretch of blank space that no program writes, found before the file is read: one megabyte.
+constexpr std::size_t kMostBlank = std::size_t{1} << 20;
+
+std::string blank_refusal(const FirstLook& look) {
+  return "it holds " + std::to_string((look.blank + 500000) / 1000000) + " MB of blank space from byte " +
+         std::to_string(look.blank_at) + ": it is damaged";
 }
 
 // RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
@@ -495,12 +557,14 @@ std::string syntax_error_text(rapidjson::ParseErrorCode code) {
 }
 
 template <typename Stream>
-JobRead parse_from(Stream& in, std::size_t expected_rows) {
+JobRead parse_or_refuse(Stream& in, std::size_t expected_rows) {
   RawJob raw;
   Collector collector(raw, expected_rows);
   rapidjson::Reader reader;
   // Iterative: a file nested deeply by damage cannot exhaust the stack.
   const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(in, collector);
+  if (collector.too_many_rows())
+    return {std::nullopt, "it holds more rows than there are capcodes (" + std::to_string(kMostRows) + ")"};
   if (collector.not_utf8())
     return {std::nullopt, "it is not JSON (text that is not UTF-8 at byte " + std::to_string(in.Tell()) + ")"};
   if (result.IsError()) {
@@ -513,23 +577,35 @@ JobRead parse_from(Stream& in, std::size_t expected_rows) {
   } catch (const Refusal& refusal) { return {std::nullopt, refusal.text}; }
 }
 
+// What the memory cannot hold is refused too, never half-read: the reader's own bounds keep a
+// damaged file from getting there, so only a file too large for this PC does.
+template <typename Stream>
+JobRead parse_from(Stream& in, std::size_t expected_rows) {
+  try {
+    return parse_or_refuse(in, expected_rows);
+  } catch (const std::bad_alloc&) { return {std::nullopt, "it is too large to be read on this PC"}; }
+}
+
 }  // namespace
 
 JobRead parse_job(std::string_view bytes) {
+  const FirstLook look = first_look(bytes);
+  if (look.blank >= kMostBlank) return {std::nullopt, blank_refusal(look)};
   rapidjson::MemoryStream in(bytes.data(), bytes.size());
-  return parse_from(in, first_look(bytes).lines);
+  return parse_from(in, rows_to_reserve(look, bytes.size()));
 }
 
 JobRead parse_padded_job(std::string_view bytes) {
   const FirstLook look = first_look(bytes);
+  if (look.blank >= kMostBlank) return {std::nullopt, blank_refusal(look)};
   if (look.stray_control) {
     rapidjson::MemoryStream in(bytes.data(), bytes.size());
-    return parse_from(in, look.lines);
+    return parse_from(in, rows_to_reserve(look, bytes.size()));
   }
   // The reader stops at the NUL; its text scanning runs on aligned blocks of 16 bytes.
   static_assert(kJobPadding >= 16);
   rapidjson::StringStream in(bytes.data());
-  return parse_from(in, look.lines);
+  return parse_from(in, rows_to_reserve(look, bytes.size()));
 }
 
 }  // namespace ktx37

@@ -304,6 +304,43 @@ TEST(JobFile, RefusesWhatIsNotUtf8OrNestedBeyondReason) {
   }
 }
 
+// Damage that would ask for memory out of all proportion: the reader makes room for no more rows
+// than the file can hold, and refuses what no order can be before reading it whole.
+TEST(JobFile, RefusesAbsurdFilesWithoutFillingTheMemory) {
+  const std::string good = job_bytes(full_job());
+  const std::size_t rows = good.find("\"rows\":[") + 8;
+  const auto blank_in_rows = [&](std::size_t bytes) {
+    return good.substr(0, rows) + std::string(bytes, '\n') + good.substr(rows);
+  };
+  std::string many_rows = "{\"format\":1,\"rows\":[";
+  for (std::size_t i = 0; i < 2097145; ++i) many_rows += "1,";
+  many_rows += "1]}";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"8 MB of line breaks among the rows", blank_in_rows(8'000'000),
+       "it holds 8 MB of blank space from byte " + std::to_string(rows) + ": it is damaged"},
+      {"more rows than there are capcodes", many_rows, "it holds more rows than there are capcodes (2097144)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool padded : {false, true}) {
+      const JobRead read = parse_both(c.bytes, padded);
+      EXPECT_FALSE(read.job);
+      EXPECT_EQ(read.error, c.error);
+    }
+  }
+  // Less blank space than that is only spaces: the job is read, with room for its own rows.
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(blank_in_rows(900'000), padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, full_job());
+    EXPECT_LT(read.job->rows.capacity(), 100u);
+  }
+}
+
 TEST(JobFile, RefusesWhatIsNotAJobDocument) {
   const std::string good = job_bytes(full_job());
   const struct {

@@ -44,6 +44,9 @@ struct JobRow {
   std::optional<Table> image;  // the image written (and, once Done, read back equal)
   bool recorded = false;       // Done: its line is in the programming record
   bool labelled = false;       // Done: its label was printed or added
+  // Done: its label went to a sink that has not put it out yet (a sheet not yet full): it is
+  // put out at the end of the run, or at the next run's start.
+  bool label_waiting = false;
 };
 
 struct Job {

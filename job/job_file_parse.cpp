@@ -56,7 +56,7 @@ struct RawImage {
 
 struct RawRow {
   Kind kind = Kind::Absent;
-  Raw line, name, state, reason, attempts, time, port, recorded, labelled;
+  Raw line, name, state, reason, attempts, time, port, recorded, labelled, label_waiting;
   RawList capcodes{.kind = Kind::Absent, .items = {}, .count = 0, .kept = kCapcodeSlots};
   RawList extra;
   RawImage copy, image;
@@ -233,6 +233,7 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
     c.fail("it is " + std::string(state_name(row.state)) + " without an image");
   row.recorded = c.flag(raw.recorded, "recorded");
   row.labelled = c.flag(raw.labelled, "labelled");
+  row.label_waiting = c.flag(raw.label_waiting, "label_waiting");
 }
 
 // Collects the file's values as they stream past: the job's own keys, its rows and their keys;
@@ -341,6 +342,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     if (k == "image") return {.image = &row_.image};
     if (k == "recorded") return {.raw = &row_.recorded};
     if (k == "labelled") return {.raw = &row_.labelled};
+    if (k == "label_waiting") return {.raw = &row_.label_waiting};
     return {};
   }
 

@@ -72,6 +72,11 @@ void row_object(JsonWriter& w, const JobRow& row) {
   texts(w, row.extra);
   w.Key("image");
   image(w, row.image);
+  // Only while it is so: every other row is written as before this key was known.
+  if (row.label_waiting) {
+    w.Key("label_waiting");
+    w.Bool(true);
+  }
   w.Key("labelled");
   w.Bool(row.labelled);
   w.Key("line");

@@ -78,6 +78,7 @@ class JobPress {
   bool save();
   void step(std::string_view name);
   void add_record_line(std::size_t index, const std::string& outcome, const std::optional<Table>& table);
+  void tell_label_error(std::size_t index, const LabelsOut& out);
 
   Job& job_;
   std::filesystem::path path_;

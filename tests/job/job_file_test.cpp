@@ -103,6 +103,7 @@ void expect_same(const Job& a, const Job& b) {
     EXPECT_EQ(x.image, y.image);
     EXPECT_EQ(x.recorded, y.recorded);
     EXPECT_EQ(x.labelled, y.labelled);
+    EXPECT_EQ(x.label_waiting, y.label_waiting);
   }
 }
 
@@ -142,6 +143,21 @@ TEST(JobFile, WritesTheDocumentedKeysAndValues) {
   EXPECT_EQ(rows.at(1).toObject().value("state").toString(), "under way");
   EXPECT_EQ(rows.at(2).toObject().value("state").toString(), "to do");
   EXPECT_TRUE(rows.at(2).toObject().value("copy").isNull());
+}
+
+// A label that waits for its sheet is the one key written only while it is true: every other
+// job file is written byte for byte as before.
+TEST(JobFile, AWaitingLabelIsWrittenOnlyWhileItWaits) {
+  Job job = full_job();
+  const std::string before = job_bytes(job);
+  EXPECT_EQ(before.find("label_waiting"), std::string::npos);
+  job.rows[0].labelled = false;
+  job.rows[0].label_waiting = true;
+  const std::string waiting = job_bytes(job);
+  EXPECT_NE(waiting.find("\"label_waiting\":true,\"labelled\":false"), std::string::npos) << waiting;
+  const JobRead read = parse_job(waiting);
+  ASSERT_TRUE(read.job) << read.error;
+  expect_same(*read.job, job);
 }
 
 // The bytes read as they are, or padded as a mapped file is.
@@ -213,6 +229,7 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
       {"image too long", row_value(0, "image", hex + "00"), "row 1: \"image\" has 514 hexadecimal digits"},
       {"copy as a number", row_value(0, "copy", 3), "row 1: \"copy\" is not text"},
       {"recorded as text", row_value(0, "recorded", "yes"), "row 1: \"recorded\" is not true or false"},
+      {"label waiting as a number", row_value(0, "label_waiting", 1), "row 1: \"label_waiting\" is not true or false"},
       {"negative attempts", row_value(0, "attempts", -1), "row 1: \"attempts\" is -1"},
       {"line zero", row_value(0, "line", 0), "row 1: \"line\" is 0, not a line number"},
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},

@@ -67,6 +67,11 @@ TEST_F(JobCommands, AHeldJobIsNotRunButItsStatusIsShown) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "ktx37ctl: The job " + path("order.ktxjob") +
                              " is in use by ann on bench-2 since 2026-12-13T10:42:07+01:00; it can only be read.\n");
+  // A second bench that reaches the same job through a link is refused too.
+  fs::create_symlink(path("order.ktxjob"), path("bench2.ktxjob"));
+  const Outcome via_link = run({"job", "run", path("bench2.ktxjob"), "--port", path("no-board")});
+  EXPECT_EQ(via_link.status, 1);
+  EXPECT_NE(via_link.err.find(" is in use by ann on bench-2 since "), std::string::npos) << via_link.err;
 
   const Outcome status = run({"job", "status", path("order.ktxjob")});
   EXPECT_EQ(status.status, 0) << status.err;

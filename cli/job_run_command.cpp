@@ -27,6 +27,7 @@
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
+#include "job/split_job.h"
 #include "link/board_link.h"
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_kit.h"
@@ -173,6 +174,10 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
   std::optional<Job> job = read_job_or_tell(file);
   if (!job) return kExitFailure;
+  if (const std::string split = split_refusal(*job); !split.empty()) {
+    print_error("The job " + file + " cannot be run: " + QString::fromStdString(split) + ".");
+    return kExitFailure;
+  }
 
   std::unique_ptr<LabelSink> sink;
   if (parser.isSet(labels)) {
@@ -266,12 +271,17 @@ int run_job_status_command(const QStringList& args) {
                               {"time", QString::fromStdString(row.time)},
                               {"port", QString::fromStdString(row.port)}});
     }
-    const QJsonObject doc{{"name", QString::fromStdString(job->name)},
-                          {"rows_total", static_cast<qint64>(job->rows.size())},
-                          {"done", t.done},
-                          {"failed", t.failed},
-                          {"to_do", t.to_do},
-                          {"rows", rows}};
+    QJsonObject doc{{"name", QString::fromStdString(job->name)},
+                    {"rows_total", static_cast<qint64>(job->rows.size())},
+                    {"done", t.done},
+                    {"failed", t.failed},
+                    {"to_do", t.to_do},
+                    {"rows", rows}};
+    if (job->split) {
+      QJsonArray parts;
+      for (const std::string& part : job->split->parts) parts.append(QString::fromStdString(part));
+      doc.insert("split", QJsonObject{{"parts", parts}, {"time", QString::fromStdString(job->split->time)}});
+    }
     print_out(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
     return kExitOk;
   }
@@ -280,6 +290,7 @@ int run_job_status_command(const QStringList& args) {
                 .arg(QString::fromStdString(job->name))
                 .arg(job->rows.size())
                 .arg(totals_text(t)));
+  if (job->split) print_out("Split into " + QString::fromStdString(split_text(*job->split)) + ": run the parts.\n");
   for (std::size_t i = 0; i < job->rows.size(); ++i) {
     const JobRow& row = job->rows[i];
     QString text = QString("%1  %2  %3  %4")

@@ -49,6 +49,12 @@ struct JobRow {
   bool label_waiting = false;
 };
 
+// A job shared out by `job split`: its rows to do went to the parts, which are run instead.
+struct JobSplit {
+  std::vector<std::string> parts;  // the parts' file names, beside the job, in order
+  std::string time;                // when it was split, ISO 8601 with offset
+};
+
 struct Job {
   int format = kJobFormat;
   std::string name;     // the order's name, by default the job file's name without extension
@@ -57,6 +63,7 @@ struct Job {
   Table template_table{};
   std::vector<std::string> extra_columns;  // header names of the list's other columns
   std::vector<JobRow> rows;                // row N of the order is rows[N - 1]
+  std::optional<JobSplit> split;           // set once the job was split: it is not run again
 };
 
 // Whether capcode `slot` (0 to 3) of an image is enabled.

@@ -71,6 +71,9 @@ struct RawJob {
   RawList extra_columns;
   Kind rows_kind = Kind::Absent;
   std::vector<JobRow> rows;
+  Kind split_kind = Kind::Absent;  // the mark of a job that was split
+  RawList split_parts;
+  Raw split_time;
   std::string row_refusal;  // the first row's that was refused, if one was
 };
 
@@ -281,7 +284,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   bool EndArray(rapidjson::SizeType) { return end(); }
 
  private:
-  enum class Place { Job, Rows, Row, List };
+  enum class Place { Job, Rows, Row, List, Split };
   struct Open {
     Place place;
     RawList* list = nullptr;
@@ -293,7 +296,8 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     RawList* list = nullptr;
     bool row = false;      // a row of the rows
     bool rows = false;     // the rows
-    Kind* kind = nullptr;  // the whole file, the rows, or a row
+    bool split = false;    // the mark of a split job
+    Kind* kind = nullptr;  // the whole file, the rows, a row, or the mark
   };
 
   Target target() {
@@ -303,6 +307,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       case Place::Job: return job_key();
       case Place::Rows: row_ = RawRow{}; return {.row = true, .kind = &row_.kind};
       case Place::Row: return row_key();
+      case Place::Split: return split_key();
       case Place::List: {
         // A list of the file is read in full only where its length may vary; capcodes are
         // counted beyond their four, so that a list of a million of them costs nothing.
@@ -324,6 +329,14 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     if (k == "template") return {.image = &job_.template_image};
     if (k == "extra_columns") return {.list = &job_.extra_columns};
     if (k == "rows") return {.rows = true, .kind = &job_.rows_kind};
+    if (k == "split") return {.split = true, .kind = &job_.split_kind};
+    return {};
+  }
+
+  Target split_key() {
+    const std::string_view k = key_;
+    if (k == "parts") return {.list = &job_.split_parts};
+    if (k == "time") return {.raw = &job_.split_time};
     return {};
   }
 
@@ -403,6 +416,10 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       open_.push_back({Place::Job});
     } else if (kind == Kind::Object && t.row) {
       open_.push_back({Place::Row});
+    } else if (kind == Kind::Object && t.split) {
+      job_.split_parts = {};
+      job_.split_time = {};
+      open_.push_back({Place::Split});
     } else if (kind == Kind::List && t.rows) {
       job_.rows.clear();
       job_.rows.reserve(expected_rows_);
@@ -458,6 +475,12 @@ Job job_of(RawJob& raw) {
   if (!template_table) c.fail("\"template\" is not text");
   job.template_table = *template_table;
   job.extra_columns = c.texts(raw.extra_columns, "extra_columns");
+  if (raw.split_kind != Kind::Absent) {
+    if (raw.split_kind != Kind::Object) c.fail("\"split\" is not an object");
+    JobSplit split{c.texts(raw.split_parts, "parts"), c.text(raw.split_time, "time")};
+    if (split.parts.empty()) c.fail("\"split\" names no parts");
+    job.split = std::move(split);
+  }
   c.require(raw.rows_kind, "rows");
   if (raw.rows_kind != Kind::List) c.fail("\"rows\" is not a list");
   const std::size_t extra_count = job.extra_columns.size();

@@ -129,6 +129,16 @@ void write_job(const Job& job, rapidjson::StringBuffer& buffer) {
   w.EndArray();
   w.Key("source");
   text(w, job.source);
+  // Only once the job was split: every other job is written as before this key was known.
+  if (job.split) {
+    w.Key("split");
+    w.StartObject();
+    w.Key("parts");
+    texts(w, job.split->parts);
+    w.Key("time");
+    text(w, job.split->time);
+    w.EndObject();
+  }
   w.Key("template");
   image(w, job.template_table);
   w.EndObject();

@@ -85,6 +85,11 @@ void expect_same(const Job& a, const Job& b) {
   EXPECT_EQ(a.source, b.source);
   EXPECT_EQ(a.template_table, b.template_table);
   EXPECT_EQ(a.extra_columns, b.extra_columns);
+  EXPECT_EQ(a.split.has_value(), b.split.has_value());
+  if (a.split && b.split) {
+    EXPECT_EQ(a.split->parts, b.split->parts);
+    EXPECT_EQ(a.split->time, b.split->time);
+  }
   ASSERT_EQ(a.rows.size(), b.rows.size());
   for (std::size_t i = 0; i < a.rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1));
@@ -168,6 +173,24 @@ JobRead parse_both(const std::string& bytes, bool padded) {
   return parse_padded_job(std::string_view(copy).substr(0, bytes.size()));
 }
 
+// The mark of a job that was split is written only on such a job, and read back whole.
+TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
+  Job job = full_job();
+  EXPECT_EQ(job_bytes(job).find("split"), std::string::npos);
+  job.split = JobSplit{{"Süd-1.ktxjob", "Süd-2.ktxjob"}, "2026-12-13T10:42:07+01:00"};
+  const std::string bytes = job_bytes(job);
+  EXPECT_NE(
+      bytes.find(",\"split\":{\"parts\":[\"Süd-1.ktxjob\",\"Süd-2.ktxjob\"],\"time\":\"2026-12-13T10:42:07+01:00\"},"
+                 "\"template\":"),
+      std::string::npos)
+      << bytes;
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(bytes, padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, job);
+  }
+}
+
 // Each case damages one value of a good job file; the file is refused naming the problem.
 struct Damage {
   const char* what;
@@ -230,6 +253,14 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
       {"copy as a number", row_value(0, "copy", 3), "row 1: \"copy\" is not text"},
       {"recorded as text", row_value(0, "recorded", "yes"), "row 1: \"recorded\" is not true or false"},
       {"label waiting as a number", row_value(0, "label_waiting", 1), "row 1: \"label_waiting\" is not true or false"},
+      {"split as a list", top_value("split", QJsonArray{"a-1.ktxjob"}), "\"split\" is not an object"},
+      {"split without parts", top_value("split", QJsonObject{{"time", "2026-12-13T10:42:07+01:00"}}),
+       "\"split\" names no parts"},
+      {"split parts as text", top_value("split", QJsonObject{{"parts", "a-1.ktxjob"}}), "\"parts\" is not a list"},
+      {"split parts of numbers", top_value("split", QJsonObject{{"parts", QJsonArray{1, 2}}}),
+       "\"parts\" holds something other than text"},
+      {"split time as a number", top_value("split", QJsonObject{{"parts", QJsonArray{"a-1.ktxjob"}}, {"time", 5}}),
+       "\"time\" is not text"},
       {"negative attempts", row_value(0, "attempts", -1), "row 1: \"attempts\" is -1"},
       {"line zero", row_value(0, "line", 0), "row 1: \"line\" is 0, not a line number"},
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},

@@ -124,11 +124,14 @@ std::string PdfLabelSink::start(const LabelData& label, bool& made) {
       const auto it = file->held().find(l.row);
       return it != file->held().end() && it->second == l.qr_text();
     };
-    const bool same = file && file->job() == label.job && file->size() == size_.name &&
+    // What follows the last update that can be read is cut off only when it is an update cut
+    // short (a power cut in the middle of a write): one that ends, written by another program,
+    // makes the file another's.
+    const bool tail_is_ours = file && bytes.find("%%EOF", file->end()) == std::string::npos;
+    const bool same = tail_is_ours && file->job() == label.job && file->size() == size_.name &&
                       std::all_of(in_file_.begin(), in_file_.end(), holds) &&
                       (!file->held().contains(label.row) || holds(label));
     if (same) {
-      // An update cut short by a stop in the middle of its write goes.
       std::error_code ec;
       if (file->end() < bytes.size()) std::filesystem::resize_file(path_, file->end(), ec);
       if (ec) return "The labels cannot go into " + path_.string() + ": " + ec.message() + ".";

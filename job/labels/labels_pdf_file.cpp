@@ -24,6 +24,16 @@ constexpr int kDeepestTree = 8;
 constexpr std::string_view kJobKey = "KTX37Job";
 constexpr std::string_view kSizeKey = "KTX37LabelSize";
 constexpr std::string_view kLabelsKey = "KTX37Labels";
+// On a page: its drawing leaves the graphics state as it found it, so a label can be drawn after
+// it. A page of this program's is so; one that QPdfWriter drew leaves its own scale in force.
+constexpr std::string_view kBalancedKey = "KTX37Balanced";
+
+Value true_value() {
+  Value v;
+  v.kind = Kind::Bool;
+  v.text = "true";
+  return v;
+}
 
 void write_object(std::string& out, Offsets& at, std::size_t base, int number, const Value& value,
                   std::optional<std::string_view> stream = std::nullopt) {
@@ -323,6 +333,20 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
     Value drawn = Value::array();
     if (const Value* old = sheet.dict.find("Contents"))
       drawn.items = old->is(Kind::Array) ? old->items : std::vector<Value>{*old};
+    if (!sheet.dict.find(kBalancedKey)) {
+      // A drawing that is not this program's goes between q and Q.
+      for (const char* op : {"q\n", "Q\n"}) {
+        Value dict = Value::dictionary();
+        dict.set("Length", Value::integer(2));
+        const int number = take_number();
+        write_object(out, at, end_, number, dict, op);
+        if (*op == 'q')
+          drawn.items.insert(drawn.items.begin(), reference(number));
+        else
+          drawn.items.push_back(reference(number));
+      }
+      sheet.dict.set(kBalancedKey, true_value());
+    }
     drawn.items.push_back(reference(draw_number));
     sheet.dict.set("Contents", std::move(drawn));
     write_object(out, at, end_, sheet.number, sheet.dict);
@@ -336,6 +360,7 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
     fresh_resources.set("XObject", std::move(xobjects));
     fresh.dict.set("Resources", std::move(fresh_resources));
     fresh.dict.set("Contents", reference(draw_number));
+    fresh.dict.set(kBalancedKey, true_value());
     add_to_tree(fresh.number, fresh.dict, out, at);
     last_page_ = std::move(fresh);
   }

@@ -117,9 +117,14 @@ TEST(PdfLabelSink, GrowsAtItsEndRunAfterRunAndStaysAValidPdf) {
     EXPECT_EQ(pdf_pages(pdf), c.pages);
     const QString text = pdf_text(pdf);
     for (int row = 1; row <= last; ++row) EXPECT_TRUE(text.contains(QString("Row %1 ").arg(row))) << row;
-    const int slot = (last - 1) % labels_per_page(size);
-    EXPECT_EQ(pdf_qr_codes(pdf, c.pages, label_place_mm(size, slot)),
-              QStringList{"000" + QString::number(1000 + 8 * last)});
+    // The first label added to the page that the file was made with, and the last label.
+    const int per_page = labels_per_page(size);
+    for (const int row : {2, last}) {
+      SCOPED_TRACE(row);
+      const int page = (row - 1) / per_page + 1;
+      EXPECT_EQ(pdf_qr_codes(pdf, page, label_place_mm(size, (row - 1) % per_page)),
+                QStringList{"000" + QString::number(1000 + 8 * row)});
+    }
   }
 }
 

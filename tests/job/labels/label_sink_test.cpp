@@ -115,6 +115,10 @@ TEST(PdfLabelSink, GrowsAtItsEndRunAfterRunAndStaysAValidPdf) {
 
     const int last = c.second_run + 1;
     EXPECT_EQ(pdf_pages(pdf), c.pages);
+    const QSizeF last_page = pdf_page_mm(pdf, c.pages);
+    const bool sheet = size.columns > 0;
+    EXPECT_NEAR(last_page.width(), sheet ? size.sheet_width_mm : size.width_mm, 0.4);
+    EXPECT_NEAR(last_page.height(), sheet ? size.sheet_height_mm : size.height_mm, 0.4);
     const QString text = pdf_text(pdf);
     for (int row = 1; row <= last; ++row) EXPECT_TRUE(text.contains(QString("Row %1 ").arg(row))) << row;
     // The first label added to the page that the file was made with, and the last label.

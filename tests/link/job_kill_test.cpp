@@ -1,8 +1,10 @@
 // ktx37ctl job run killed (SIGKILL) at moments spread over a press, against ktx37sim: the job
-// file is whole after every kill, and the next run finishes the order with every row done.
+// file and its labels PDF are whole after every kill, and the next run finishes the order with
+// every row done and labelled once.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -27,10 +29,19 @@ class JobRunKilled : public CtlWithSim {
     start_sim(path("pager.tbl"));
   }
   QStringList run_args() const {
-    return {"job",  "run", QString::fromStdString(path("order.ktxjob")), "--port", QString::fromStdString(board()),
-            "--yes"};
+    return {
+        "job",   "run",      QString::fromStdString(path("order.ktxjob")), "--port", QString::fromStdString(board()),
+        "--yes", "--labels", QString::fromStdString(path("order.pdf"))};
   }
 };
+
+// What a tool says of the labels PDF: qpdf's check ("" when sound) and poppler's page count.
+QString pdf_tool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(60000)) return program + " did not run";
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
 
 TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunFinishesIt) {
   ASSERT_EQ(save_job_file(path("order.ktxjob"), small_job(3)), "");
@@ -46,6 +57,10 @@ TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunFinishesIt) {
     ctl.waitForFinished(5000);
     const JobRead read = read_job_file(path("order.ktxjob"));
     ASSERT_TRUE(read.job) << read.error;
+    if (std::filesystem::exists(path("order.pdf"))) {
+      const QString check = pdf_tool("qpdf", {"--check", QString::fromStdString(path("order.pdf"))});
+      EXPECT_TRUE(check.contains("No syntax or stream encoding errors")) << check.toStdString();
+    }
   }
   QProcess ctl;
   ctl.start(QStringLiteral(KTX37CTL_PATH), run_args());
@@ -61,8 +76,12 @@ TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunFinishesIt) {
     EXPECT_EQ(row.state, RowState::Done);
     EXPECT_GE(row.attempts, 1);
     EXPECT_TRUE(row.recorded);
+    EXPECT_TRUE(row.labelled);
     EXPECT_EQ(row.copy.has_value(), true);
   }
+  // Each pager's label once: a label written just before a kill is not added again.
+  const QString info = pdf_tool("pdfinfo", {QString::fromStdString(path("order.pdf"))});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\n"))) << info.toStdString();
   // Every row has its OK line in the record, naming the job and the row.
   std::istringstream record(slurp(path("data") + "/ktx37/programming-record.csv"));
   std::set<std::string> rows_ok;

@@ -1,9 +1,12 @@
 // How long one label takes to render as a PDF, for every label size, and a full A4 sheet; the
-// target is 20 ms a label. With a folder argument, the PDFs of one label of each size (and the
-// sheet) are left there to look at.
+// target is 20 ms a label. Then what one pager's label costs a run that labels an order of ROWS
+// pagers (default 2,000) into one PDF, at its first row and at its last, for a roll and a sheet:
+// the target is the last within 1.5 times the first. With a folder argument, the PDFs of one label
+// of each size (and the sheet) and the orders' labels are left there to look at.
 //
-//   label_bench [ROUNDS] [FOLDER]
+//   label_bench [ROUNDS] [FOLDER] [ROWS]
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdio>
@@ -56,6 +59,51 @@ int main(int argc, char* argv[]) {
       if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     }
   }
+
+  // A run that labels a whole order: each label is added at the end of the file.
+  const int order_rows = argc > 3 ? std::max(2, std::atoi(argv[3])) : 2000;
+  const std::filesystem::path scratch =
+      folder.empty() ? std::filesystem::temp_directory_path() /
+                           ("ktx37_label_bench_" + std::to_string(QCoreApplication::applicationPid()))
+                     : folder;
+  std::filesystem::create_directories(scratch);
+  std::printf("\none pager's label in a run of %d (cpu ms; target: the last within 1.5 x the first)\n", order_rows);
+  std::printf("%-8s %10s %10s %10s %10s %12s\n", "size", "row 1", "rows 2-11", "last 10", "row last", "file MB");
+  for (const char* name : {"62x29", "a4-3x8"}) {
+    const ktx37::LabelSize size = *ktx37::label_size(name);
+    const std::filesystem::path pdf = scratch / ("order-" + size.name + ".pdf");
+    std::filesystem::remove(pdf);
+    ktx37::PdfLabelSink sink(pdf, size);
+    std::vector<double> cpu(static_cast<std::size_t>(order_rows) + 1);
+    for (int row = 1; row <= order_rows; ++row) {
+      const std::clock_t start = std::clock();
+      const ktx37::LabelsOut out = sink.add(sample(row));
+      cpu[static_cast<std::size_t>(row)] = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC;
+      if (!out.error.empty()) {
+        std::fprintf(stderr, "%s\n", out.error.c_str());
+        return 1;
+      }
+    }
+    const auto mean = [&](int from, int to) {
+      double sum = 0;
+      for (int row = from; row <= to; ++row) sum += cpu[static_cast<std::size_t>(row)];
+      return sum / (to - from + 1);
+    };
+    const double first = mean(2, 11);
+    const double last = mean(order_rows - 9, order_rows);
+    std::printf("%-8s %10.2f %10.2f %10.2f %10.2f %12.1f %s\n", name, cpu[1], first, last,
+                cpu[static_cast<std::size_t>(order_rows)], std::filesystem::file_size(pdf) / 1e6,
+                last <= 1.5 * first ? "ok" : "GROWS");
+    // For comparison: the file written whole, as each label once did.
+    std::vector<ktx37::LabelData> all;
+    for (int row = 1; row <= order_rows; ++row) all.push_back(sample(row));
+    const std::clock_t start = std::clock();
+    const QByteArray whole = ktx37::labels_pdf(all, size);
+    std::printf("%-8s the whole file written at once: %.0f cpu ms, %.1f MB\n", name,
+                1000.0 * (std::clock() - start) / CLOCKS_PER_SEC, whole.size() / 1e6);
+    if (folder.empty()) std::filesystem::remove(pdf);
+  }
+  if (folder.empty()) std::filesystem::remove_all(scratch);
 
   // The delivery list of a large order.
   for (const int rows : {120, 2000}) {

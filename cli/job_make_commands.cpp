@@ -165,8 +165,8 @@ int run_job_split_command(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Splits the rows of a job that are left to do into N job files beside it, JOB-1.ktxjob to JOB-N.ktxjob, one "
-      "per bench, in runs of neighbouring rows. Rows already done go with part 1. JOB itself is left as it was: "
-      "run the parts, not JOB.");
+      "per bench, in runs of neighbouring rows. Rows already done go with part 1. JOB is marked as split, with its "
+      "parts' names: it is not run (or split) again, while its status and delivery list can still be read.");
   const QCommandLineOption parts("parts", "How many parts (2 or more).", "N");
   const QCommandLineOption force("force", "Replace existing part files.");
   const QCommandLineOption help = help_option();
@@ -206,14 +206,16 @@ int run_job_split_command(const QStringList& args) {
     part_files.push_back(QString::fromStdString(part_file_name(job_file.toStdString(), k)));
     if (!may_replace(part_files.back(), parser.isSet(force), part_locks[std::size_t(k - 1)])) return kExitFailure;
   }
-  for (std::size_t k = 0; k < split.parts.size(); ++k) {
-    const std::string error = save_job_file(local_path(part_files[k]), split.parts[k]);
-    if (!error.empty()) {
-      print_error(QString::fromStdString(error));
-      return kExitFailure;
-    }
-    print_out(part_files[k] + QString(": %1 rows\n").arg(split.parts[k].rows.size()));
+  std::vector<std::filesystem::path> part_paths;
+  for (const QString& part : part_files) part_paths.push_back(local_path(part));
+  if (const std::string error =
+          save_split(*read.job, job_path, split, part_paths, iso_8601(local_time_now()), save_job_file);
+      !error.empty()) {
+    print_error(QString::fromStdString(error));
+    return kExitFailure;
   }
+  for (std::size_t k = 0; k < split.parts.size(); ++k)
+    print_out(part_files[k] + QString(": %1 rows\n").arg(split.parts[k].rows.size()));
   return kExitOk;
 }
 

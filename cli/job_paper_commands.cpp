@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "cli/subcommand.h"
 #include "files/atomic_file.h"
+#include "files/file_in_use.h"
 #include "files/qt/local_path.h"
 #include "job/delivery_list.h"
 #include "job/job_file.h"
@@ -13,6 +14,7 @@
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_sizes.h"
 #include "job/row_selection.h"
+#include "production/qt/user_files.h"
 
 namespace ktx37 {
 
@@ -29,6 +31,16 @@ std::optional<Job> read_job_or_tell(const QString& file) {
 int told_failure(const std::string& error) {
   print_error(QString::fromStdString(error));
   return kExitFailure;
+}
+
+// A delivery list or labels go into a file of their own, never over the job or the record,
+// --force or not.
+bool refuse_kept_file(const QString& out, const QString& job) {
+  const std::string refusal =
+      file_in_use_refusal(local_path(out), {{local_path(job), "the job file"}, programming_record_in_use()});
+  if (refusal.empty()) return false;
+  print_error(out + ": " + QString::fromStdString(refusal));
+  return true;
 }
 
 }  // namespace
@@ -62,7 +74,7 @@ int run_job_export_command(const QStringList& args) {
     print_error(out + ": the delivery list is written as .csv or .pdf");
     return kExitUsage;
   }
-  if (!parser.isSet(force) && refuse_existing(out)) return kExitFailure;
+  if (refuse_kept_file(out, files[0]) || (!parser.isSet(force) && refuse_existing(out))) return kExitFailure;
   const auto job = read_job_or_tell(files[0]);
   if (!job) return kExitFailure;
 
@@ -111,7 +123,7 @@ int run_job_labels_command(const QStringList& args) {
     return kExitUsage;
   }
   const QString& out = files[1];
-  if (!parser.isSet(force) && refuse_existing(out)) return kExitFailure;
+  if (refuse_kept_file(out, files[0]) || (!parser.isSet(force) && refuse_existing(out))) return kExitFailure;
   const auto job = read_job_or_tell(files[0]);
   if (!job) return kExitFailure;
 

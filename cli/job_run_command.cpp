@@ -19,13 +19,16 @@
 #include "cli/run_questions.h"
 #include "cli/subcommand.h"
 #include "cli/terminal.h"
+#include "files/file_in_use.h"
 #include "files/job_lock.h"
 #include "files/qt/local_path.h"
 #include "job/job_file.h"
 #include "job/job_press.h"
+#include "job/label_queue.h"
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
+#include "job/split_job.h"
 #include "link/board_link.h"
 #include "link/qt/port_devices.h"
 #include "link/qt/qt_link_kit.h"
@@ -79,15 +82,6 @@ std::optional<Job> read_job_or_tell(const QString& file) {
   return std::move(read.job);
 }
 
-// The labels that a PDF of an earlier run of this job already holds: those of the rows
-// labelled so far, in row order.
-std::vector<LabelData> labelled_rows(const Job& job) {
-  std::vector<LabelData> labels;
-  for (std::size_t i = 0; i < job.rows.size(); ++i)
-    if (job.rows[i].state == RowState::Done && job.rows[i].labelled) labels.push_back(label_of(job, i));
-  return labels;
-}
-
 }  // namespace
 
 int run_job_run_command(const QStringList& args) {
@@ -134,6 +128,17 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
 
   const std::filesystem::path path = local_path(file);
+  // Labels go into a PDF of their own: never into the job, the record or another kind of file.
+  const FileInUse job_file{path, "the job file"};
+  const std::filesystem::path pdf = parser.isSet(labels) ? local_path(parser.value(labels)) : std::filesystem::path();
+  if (parser.isSet(labels)) {
+    std::string refusal = file_in_use_refusal(pdf, {job_file, programming_record_in_use()});
+    if (refusal.empty()) refusal = labels_pdf_refusal(pdf);
+    if (!refusal.empty()) {
+      print_error("--labels " + parser.value(labels) + ": " + QString::fromStdString(refusal));
+      return kExitFailure;
+    }
+  }
   LockAttempt lock = take_job_lock(path, this_program());
   if (!lock.lock) {
     print_error(QString::fromStdString(lock.error));
@@ -141,6 +146,10 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
   std::optional<Job> job = read_job_or_tell(file);
   if (!job) return kExitFailure;
+  if (const std::string split = split_refusal(*job); !split.empty()) {
+    print_error("The job " + file + " cannot be run: " + QString::fromStdString(split) + ".");
+    return kExitFailure;
+  }
   // A pager that holds a capcode written before is asked about. Reading the record is harmless
   // with --no-record too; a record that cannot be read leaves pagers unchecked against it only
   // where the operator chose to do without it.
@@ -159,9 +168,8 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
 
   std::unique_ptr<LabelSink> sink;
   if (parser.isSet(labels)) {
-    const std::filesystem::path pdf = local_path(parser.value(labels));
-    sink = std::make_unique<PdfLabelSink>(
-        pdf, *label_size_value, std::filesystem::exists(pdf) ? labelled_rows(*job) : std::vector<LabelData>{});
+    sink = std::make_unique<PdfLabelSink>(pdf, *label_size_value,
+                                          std::filesystem::exists(pdf) ? labels_made(*job) : std::vector<LabelData>{});
   } else if (parser.isSet(print)) {
     std::string error;
     auto printer = system_printer(parser.value(print).toStdString(), error);
@@ -176,7 +184,7 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       parser.isSet(port) ? std::vector<std::string>{parser.value(port).toStdString()} : board_port_devices();
   LinkKit kit = make_qt_link_kit(devices);
   ConsoleView view;
-  ConsoleTrace traced(parser, trace, "job run", kit, view);
+  ConsoleTrace traced(parser, trace, "job run", kit, view, {job_file, {pdf, "the labels file"}});
   RunQuestions questions(traced.command(), presses, interactive, parser.isSet(yes));
   std::unique_ptr<ProgrammingRecord> record;
   if (!no_record) record = std::make_unique<ProgrammingRecord>(record_file(), view);
@@ -223,7 +231,7 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
   if (!press.next_row()) print_out("Every row of the job is done.\n");
   if (sink) {
-    if (const std::string error = sink->finish(); !error.empty()) {
+    if (const std::string error = send_held_labels(*job, path, *sink); !error.empty()) {
       print_error("labels: " + QString::fromStdString(error));
       status = kExitFailure;
     }
@@ -261,12 +269,17 @@ int run_job_status_command(const QStringList& args) {
                               {"time", QString::fromStdString(row.time)},
                               {"port", QString::fromStdString(row.port)}});
     }
-    const QJsonObject doc{{"name", QString::fromStdString(job->name)},
-                          {"rows_total", static_cast<qint64>(job->rows.size())},
-                          {"done", t.done},
-                          {"failed", t.failed},
-                          {"to_do", t.to_do},
-                          {"rows", rows}};
+    QJsonObject doc{{"name", QString::fromStdString(job->name)},
+                    {"rows_total", static_cast<qint64>(job->rows.size())},
+                    {"done", t.done},
+                    {"failed", t.failed},
+                    {"to_do", t.to_do},
+                    {"rows", rows}};
+    if (job->split) {
+      QJsonArray parts;
+      for (const std::string& part : job->split->parts) parts.append(QString::fromStdString(part));
+      doc.insert("split", QJsonObject{{"parts", parts}, {"time", QString::fromStdString(job->split->time)}});
+    }
     print_out(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented)));
     return kExitOk;
   }
@@ -275,6 +288,7 @@ int run_job_status_command(const QStringList& args) {
                 .arg(QString::fromStdString(job->name))
                 .arg(job->rows.size())
                 .arg(totals_text(t)));
+  if (job->split) print_out("Split into " + QString::fromStdString(split_text(*job->split)) + ": run the parts.\n");
   for (std::size_t i = 0; i < job->rows.size(); ++i) {
     const JobRow& row = job->rows[i];
     QString text = QString("%1  %2  %3  %4")

@@ -28,4 +28,19 @@ std::string append_line(const std::filesystem::path& file, std::string_view head
   return {};
 }
 
+std::string append_flushed(const std::filesystem::path& file, std::string_view bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return errno_text(errno);
+  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  const int write_errno = errno;
+  const bool flushed = written >= 0 && ::fsync(fd) == 0;
+  const int flush_errno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (written < 0) return errno_text(write_errno);
+  if (static_cast<std::size_t>(written) != bytes.size()) return "the update was cut short (is the disk full?)";
+  if (!flushed) return errno_text(flush_errno);
+  if (!closed) return errno_text(errno);
+  return {};
+}
+
 }  // namespace ktx37::platform

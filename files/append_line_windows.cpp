@@ -28,4 +28,21 @@ std::string append_line(const std::filesystem::path& file, std::string_view head
   return {};
 }
 
+std::string append_flushed(const std::filesystem::path& file, std::string_view bytes) {
+  Handle target(CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!target.valid()) return error_text(GetLastError());
+  DWORD written = 0;
+  const bool wrote = WriteFile(target.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  const DWORD write_error = GetLastError();
+  const bool flushed = wrote && FlushFileBuffers(target.get());
+  const DWORD flush_error = GetLastError();
+  const bool closed = target.close();
+  if (!wrote) return error_text(write_error);
+  if (written != bytes.size()) return "the update was cut short (is the disk full?)";
+  if (!flushed) return error_text(flush_error);
+  if (!closed) return error_text(GetLastError());
+  return {};
+}
+
 }  // namespace ktx37::platform

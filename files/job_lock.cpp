@@ -36,9 +36,17 @@ std::filesystem::path lock_path_of(const std::filesystem::path& job) {
 JobLock::~JobLock() { platform::unlock_file(path_, handle_); }
 
 LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me) {
-  const std::filesystem::path path = lock_path_of(job);
-  std::intptr_t handle = 0;
   std::string error;
+  const std::optional<platform::FileIdentity> identity = platform::file_identity(job, error);
+  if (!identity) return {nullptr, std::nullopt, "The job " + job.string() + " cannot be locked (" + error + ")."};
+  if (identity->names > 1) {
+    return {nullptr, std::nullopt,
+            "The job " + job.string() + " cannot be locked: its file has " + std::to_string(identity->names) +
+                " names (hard links), and each save would leave the other names with an old copy of the job. "
+                "Keep one name and remove the others."};
+  }
+  const std::filesystem::path path = lock_path_of(identity->path);
+  std::intptr_t handle = 0;
   switch (platform::lock_file(path, content_of(me), handle, error)) {
     case platform::LockOutcome::Taken: return {std::make_unique<JobLock>(path, handle), std::nullopt, {}};
     case platform::LockOutcome::Busy: {

@@ -22,7 +22,7 @@ struct LockHolder {
 // "in use by USER on HOST since TIME"
 std::string in_use_text(const LockHolder& holder);
 
-// "NAME.ktxjob.lock" beside "NAME.ktxjob".
+// "NAME.ktxjob.lock" beside "NAME.ktxjob" (the file's own path: see take_job_lock).
 std::filesystem::path lock_path_of(const std::filesystem::path& job);
 
 // A lock that is held; it is given up when this is destroyed.
@@ -44,10 +44,23 @@ struct LockAttempt {
   std::string error;                 // why the lock was not taken, ready to show
 };
 
-// Takes the lock of the job file `job` for `me`.
+// Takes the lock of the job file `job` for `me`. The lock belongs to the file, not to the name
+// it is opened by: every name that leads to the file (a symbolic link to it or to a folder on
+// the way, another spelling of the path, on Windows another case) finds the same lock file,
+// beside the file itself. A file with more than one name (hard links) is refused: a job is saved
+// by replacing its file, which would leave each other name behind with an older copy of the job,
+// whose rows could then be programmed again.
 LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me);
 
 namespace platform {
+
+// The job file as its lock knows it: the path that every name of it leads to, and how many names
+// the file has (0 while it does not exist). nullopt, with `error` set, when it cannot be known.
+struct FileIdentity {
+  std::filesystem::path path;
+  std::uintmax_t names = 0;
+};
+std::optional<FileIdentity> file_identity(const std::filesystem::path& file, std::string& error);
 
 enum class LockOutcome { Taken, Busy, Failed };
 

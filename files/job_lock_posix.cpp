@@ -77,6 +77,24 @@ LockOutcome lock_file(const std::filesystem::path& path, const std::string& cont
   return LockOutcome::Busy;
 }
 
+std::optional<FileIdentity> file_identity(const std::filesystem::path& file, std::string& error) {
+  // Links followed and "." and ".." resolved, also where the file itself does not exist yet.
+  std::error_code ec;
+  FileIdentity identity{std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec), 0};
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::stat(identity.path.c_str(), &st) == 0) {
+    identity.names = st.st_nlink;
+  } else if (errno != ENOENT) {
+    error = errno_text(errno);
+    return std::nullopt;
+  }
+  return identity;
+}
+
 void unlock_file(const std::filesystem::path& path, std::intptr_t handle) {
   // Removed while still held, so that no other program takes a lock on it in between.
   ::unlink(path.c_str());

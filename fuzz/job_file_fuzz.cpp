@@ -1,6 +1,8 @@
 // Any bytes as a job file: the reader refuses them or reads a job that is whole, which saves
 // and reads back to the same job; read as bytes followed by a NUL (a mapped file), they give the
-// same answer when padded as a mapped file is.
+// same answer when padded as a mapped file is. The room made for rows is never more than the
+// bytes can hold (line breaks or braces by the thousand claim nothing).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.error.empty() || terminated.error.empty()) std::abort();  // a refusal always says why
     return 0;
   }
+  constexpr std::size_t kSmallestRow = 56;
+  for (const ktx37::JobRead* job : {&read, &terminated})
+    if (job->job->rows.capacity() > std::max(size / kSmallestRow, 2 * job->job->rows.size())) std::abort();
   const std::string saved = ktx37::job_bytes(*read.job);
   if (ktx37::job_bytes(*terminated.job) != saved) std::abort();
   const ktx37::JobRead again = ktx37::parse_job(saved);

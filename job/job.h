@@ -44,6 +44,15 @@ struct JobRow {
   std::optional<Table> image;  // the image written (and, once Done, read back equal)
   bool recorded = false;       // Done: its line is in the programming record
   bool labelled = false;       // Done: its label was printed or added
+  // Done: its label went to a sink that has not put it out yet (a sheet not yet full): it is
+  // put out at the end of the run, or at the next run's start.
+  bool label_waiting = false;
+};
+
+// A job shared out by `job split`: its rows to do went to the parts, which are run instead.
+struct JobSplit {
+  std::vector<std::string> parts;  // the parts' file names, beside the job, in order
+  std::string time;                // when it was split, ISO 8601 with offset
 };
 
 struct Job {
@@ -54,6 +63,7 @@ struct Job {
   Table template_table{};
   std::vector<std::string> extra_columns;  // header names of the list's other columns
   std::vector<JobRow> rows;                // row N of the order is rows[N - 1]
+  std::optional<JobSplit> split;           // set once the job was split: it is not run again
 };
 
 // Whether capcode `slot` (0 to 3) of an image is enabled.

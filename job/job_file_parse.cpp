@@ -6,9 +6,11 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +23,10 @@
 namespace ktx37 {
 
 namespace {
+
+// An order cannot have more rows than there are capcodes 1: a file that says otherwise is
+// refused as it is read, before it fills the memory.
+constexpr std::size_t kMostRows = kCapcodeMax - kPagerCapcodeMin + 1;
 
 // What a value of the file is, as far as the checks care.
 enum class Kind { Absent, Null, Bool, Number, Text, List, Object };
@@ -35,7 +41,9 @@ struct Raw {
 // A list's items; `kind` says whether the value was a list at all.
 struct RawList {
   Kind kind = Kind::Absent;
-  std::vector<Raw> items;
+  std::vector<Raw> items;  // the first `kept` items
+  std::size_t count = 0;   // items in the file
+  std::size_t kept = SIZE_MAX;
 };
 
 // A 256-byte image as 512 hexadecimal digits, decoded while it streams past.
@@ -48,8 +56,9 @@ struct RawImage {
 
 struct RawRow {
   Kind kind = Kind::Absent;
-  Raw line, name, state, reason, attempts, time, port, recorded, labelled;
-  RawList capcodes, extra;
+  Raw line, name, state, reason, attempts, time, port, recorded, labelled, label_waiting;
+  RawList capcodes{.kind = Kind::Absent, .items = {}, .count = 0, .kept = kCapcodeSlots};
+  RawList extra;
   RawImage copy, image;
 };
 
@@ -62,6 +71,9 @@ struct RawJob {
   RawList extra_columns;
   Kind rows_kind = Kind::Absent;
   std::vector<JobRow> rows;
+  Kind split_kind = Kind::Absent;  // the mark of a job that was split
+  RawList split_parts;
+  Raw split_time;
   std::string row_refusal;  // the first row's that was refused, if one was
 };
 
@@ -196,7 +208,7 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
 
   c.require(raw.capcodes.kind, "capcodes");
   const std::vector<Raw>& capcodes = c.list(raw.capcodes, "capcodes");
-  if (capcodes.size() != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
+  if (raw.capcodes.count != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
   for (std::size_t slot = 0; slot < static_cast<std::size_t>(kCapcodeSlots); ++slot) {
     const Raw& value = capcodes[slot];
     if (value.kind == Kind::Null) continue;
@@ -224,6 +236,7 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
     c.fail("it is " + std::string(state_name(row.state)) + " without an image");
   row.recorded = c.flag(raw.recorded, "recorded");
   row.labelled = c.flag(raw.labelled, "labelled");
+  row.label_waiting = c.flag(raw.label_waiting, "label_waiting");
 }
 
 // Collects the file's values as they stream past: the job's own keys, its rows and their keys;
@@ -234,6 +247,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   Collector(RawJob& job, std::size_t expected_rows) : job_(job), expected_rows_(expected_rows) {}
 
   bool not_utf8() const { return not_utf8_; }
+  bool too_many_rows() const { return too_many_rows_; }
 
   bool Null() { return scalar(Kind::Null); }
   bool Bool(bool b) {
@@ -258,8 +272,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     }
     set_kind(t, Kind::Text);
     if (t.raw) t.raw->text.assign(s, length);
-    if (t.row) end_row();
-    return true;
+    return !t.row || end_row();
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
     if (skip_ == 0) key_.assign(s, length);
@@ -271,7 +284,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   bool EndArray(rapidjson::SizeType) { return end(); }
 
  private:
-  enum class Place { Job, Rows, Row, List };
+  enum class Place { Job, Rows, Row, List, Split };
   struct Open {
     Place place;
     RawList* list = nullptr;
@@ -283,7 +296,8 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     RawList* list = nullptr;
     bool row = false;      // a row of the rows
     bool rows = false;     // the rows
-    Kind* kind = nullptr;  // the whole file, the rows, or a row
+    bool split = false;    // the mark of a split job
+    Kind* kind = nullptr;  // the whole file, the rows, a row, or the mark
   };
 
   Target target() {
@@ -293,7 +307,15 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       case Place::Job: return job_key();
       case Place::Rows: row_ = RawRow{}; return {.row = true, .kind = &row_.kind};
       case Place::Row: return row_key();
-      case Place::List: return {.raw = &at.list->items.emplace_back()};
+      case Place::Split: return split_key();
+      case Place::List: {
+        // A list of the file is read in full only where its length may vary; capcodes are
+        // counted beyond their four, so that a list of a million of them costs nothing.
+        RawList& list = *at.list;
+        ++list.count;
+        if (list.items.size() >= list.kept) return {};
+        return {.raw = &list.items.emplace_back()};
+      }
     }
     return {};
   }
@@ -307,6 +329,14 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     if (k == "template") return {.image = &job_.template_image};
     if (k == "extra_columns") return {.list = &job_.extra_columns};
     if (k == "rows") return {.rows = true, .kind = &job_.rows_kind};
+    if (k == "split") return {.split = true, .kind = &job_.split_kind};
+    return {};
+  }
+
+  Target split_key() {
+    const std::string_view k = key_;
+    if (k == "parts") return {.list = &job_.split_parts};
+    if (k == "time") return {.raw = &job_.split_time};
     return {};
   }
 
@@ -325,20 +355,29 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     if (k == "image") return {.image = &row_.image};
     if (k == "recorded") return {.raw = &row_.recorded};
     if (k == "labelled") return {.raw = &row_.labelled};
+    if (k == "label_waiting") return {.raw = &row_.label_waiting};
     return {};
   }
 
   static void set_kind(const Target& t, Kind kind) {
     if (t.raw) *t.raw = Raw{.kind = kind, .flag = false, .number = 0, .text = {}};
     if (t.image) *t.image = RawImage{.kind = kind, .digits = 0, .all_hex = true, .table = {}};
-    if (t.list) *t.list = RawList{.kind = kind, .items = {}};
+    if (t.list) {
+      t.list->kind = kind;
+      t.list->items.clear();
+      t.list->count = 0;
+    }
     if (t.kind) *t.kind = kind;
   }
 
-  // A row has ended: checked now, kept while no row before it was refused.
-  void end_row() {
-    ++rows_seen_;
-    if (!job_.row_refusal.empty()) return;
+  // A row has ended: checked now, kept while no row before it was refused. False when the file
+  // holds more rows than any order can.
+  bool end_row() {
+    if (++rows_seen_ > kMostRows) {
+      too_many_rows_ = true;
+      return false;
+    }
+    if (!job_.row_refusal.empty()) return true;
     // Read in place: a row is large, and a large order's rows are written into memory once.
     JobRow& row = job_.rows.emplace_back();
     try {
@@ -347,6 +386,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       job_.rows.pop_back();
       job_.row_refusal = refusal.text;
     }
+    return true;
   }
 
   bool number(double d) {
@@ -362,8 +402,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       t.raw->flag = flag_;
       t.raw->number = number_;
     }
-    if (t.row) end_row();
-    return true;
+    return !t.row || end_row();
   }
 
   bool start(Kind kind) {
@@ -377,6 +416,10 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       open_.push_back({Place::Job});
     } else if (kind == Kind::Object && t.row) {
       open_.push_back({Place::Row});
+    } else if (kind == Kind::Object && t.split) {
+      job_.split_parts = {};
+      job_.split_time = {};
+      open_.push_back({Place::Split});
     } else if (kind == Kind::List && t.rows) {
       job_.rows.clear();
       job_.rows.reserve(expected_rows_);
@@ -386,8 +429,8 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     } else if (kind == Kind::List && t.list) {
       open_.push_back({Place::List, t.list});
     } else {
-      if (t.row) end_row();  // a row that is not an object
-      skip_ = 1;             // a value that is not read: its contents are passed over
+      if (t.row && !end_row()) return false;  // a row that is not an object
+      skip_ = 1;                              // a value that is not read: its contents are passed over
     }
     return true;
   }
@@ -399,8 +442,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     }
     const Place place = open_.back().place;
     open_.pop_back();
-    if (place == Place::Row) end_row();
-    return true;
+    return place != Place::Row || end_row();
   }
 
   RawJob& job_;
@@ -413,6 +455,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   bool flag_ = false;
   double number_ = 0;
   bool not_utf8_ = false;
+  bool too_many_rows_ = false;
 };
 
 Job job_of(RawJob& raw) {
@@ -432,6 +475,12 @@ Job job_of(RawJob& raw) {
   if (!template_table) c.fail("\"template\" is not text");
   job.template_table = *template_table;
   job.extra_columns = c.texts(raw.extra_columns, "extra_columns");
+  if (raw.split_kind != Kind::Absent) {
+    if (raw.split_kind != Kind::Object) c.fail("\"split\" is not an object");
+    JobSplit split{c.texts(raw.split_parts, "parts"), c.text(raw.split_time, "time")};
+    if (split.parts.empty()) c.fail("\"split\" names no parts");
+    job.split = std::move(split);
+  }
   c.require(raw.rows_kind, "rows");
   if (raw.rows_kind != Kind::List) c.fail("\"rows\" is not a list");
   const std::size_t extra_count = job.extra_columns.size();
@@ -455,12 +504,16 @@ Job job_of(RawJob& raw) {
   return job;
 }
 
-// What one quick look over the bytes tells: a job file holds a row a line; and whether a byte
-// from 0x1A to 0x1F stands anywhere, which JSON allows nowhere but the reader's block scan of
-// text (RapidJSON 1.1) lets through.
+// What one quick look over the bytes tells. About how many rows the file holds: each row is
+// one object, so no more than its opening braces. Whether a byte from 0x1A to 0x1F stands
+// anywhere, which JSON allows nowhere but the reader's block scan of text (RapidJSON 1.1) lets
+// through. And the longest stretch of blank space, which JSON allows but which no program
+// writes: megabytes of it are damage.
 struct FirstLook {
-  std::size_t lines = 0;
+  std::size_t braces = 0;
   bool stray_control = false;
+  std::size_t blank = 0;     // the longest stretch of whole blocks of blank space, in bytes
+  std::size_t blank_at = 0;  // where it starts
 };
 
 FirstLook first_look(std::string_view bytes) {
@@ -468,21 +521,55 @@ FirstLook first_look(std::string_view bytes) {
   unsigned char stray = 0;
   const auto look_at = [&](unsigned char b) {
     stray |= static_cast<unsigned char>(b - 0x1A) < 6;
-    return b == '\n';
+    return b == '{';
   };
+  const auto blank = [](unsigned char b) { return b == ' ' || b == '\n' || b == '\r' || b == '\t'; };
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t i = 0;
+  std::size_t run_at = 0;
   // Blocks of a fixed size, which the compiler turns into vector instructions: a large order's
   // file is looked over in a few milliseconds.
   constexpr std::size_t kBlock = 64;
   for (; i + kBlock <= bytes.size(); i += kBlock) {
-    unsigned char lines = 0;
-    for (std::size_t j = 0; j < kBlock; ++j) lines += look_at(p[i + j]);
-    look.lines += lines;
+    unsigned char braces = 0;
+    unsigned char all_blank = 1;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+      braces += look_at(p[i + j]);
+      all_blank &= blank(p[i + j]);
+    }
+    look.braces += braces;
+    if (!all_blank) {
+      run_at = i + kBlock;
+    } else if (i + kBlock - run_at > look.blank) {
+      look.blank = i + kBlock - run_at;
+      look.blank_at = run_at;
+    }
   }
-  for (; i < bytes.size(); ++i) look.lines += look_at(p[i]);
+  for (; i < bytes.size(); ++i) look.braces += look_at(p[i]);
   look.stray_control = stray != 0;
+  // The stretch as it starts, not as its first whole block does.
+  while (look.blank > 0 && look.blank_at > 0 && blank(p[look.blank_at - 1])) {
+    --look.blank_at;
+    ++look.blank;
+  }
   return look;
+}
+
+// The rows worth making room for before the first is read: no more than the file can hold, at
+// the size of the smallest row there is ({"capcodes":[8,null,null,null],"line":1,"state":"to
+// do"}), and no more than a large order has, so that a file of a million braces claims little.
+std::size_t rows_to_reserve(const FirstLook& look, std::size_t size) {
+  constexpr std::size_t kSmallestRow = 56;
+  constexpr std::size_t kLargeOrder = std::size_t{1} << 17;
+  return std::min({look.braces, size / kSmallestRow, kLargeOrder});
+}
+
+// A stretch of blank space that no program writes, found before the file is read: one megabyte.
+constexpr std::size_t kMostBlank = std::size_t{1} << 20;
+
+std::string blank_refusal(const FirstLook& look) {
+  return "it holds " + std::to_string((look.blank + 500000) / 1000000) + " MB of blank space from byte " +
+         std::to_string(look.blank_at) + ": it is damaged";
 }
 
 // RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
@@ -495,12 +582,14 @@ std::string syntax_error_text(rapidjson::ParseErrorCode code) {
 }
 
 template <typename Stream>
-JobRead parse_from(Stream& in, std::size_t expected_rows) {
+JobRead parse_or_refuse(Stream& in, std::size_t expected_rows) {
   RawJob raw;
   Collector collector(raw, expected_rows);
   rapidjson::Reader reader;
   // Iterative: a file nested deeply by damage cannot exhaust the stack.
   const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(in, collector);
+  if (collector.too_many_rows())
+    return {std::nullopt, "it holds more rows than there are capcodes (" + std::to_string(kMostRows) + ")"};
   if (collector.not_utf8())
     return {std::nullopt, "it is not JSON (text that is not UTF-8 at byte " + std::to_string(in.Tell()) + ")"};
   if (result.IsError()) {
@@ -513,23 +602,35 @@ JobRead parse_from(Stream& in, std::size_t expected_rows) {
   } catch (const Refusal& refusal) { return {std::nullopt, refusal.text}; }
 }
 
+// What the memory cannot hold is refused too, never half-read: the reader's own bounds keep a
+// damaged file from getting there, so only a file too large for this PC does.
+template <typename Stream>
+JobRead parse_from(Stream& in, std::size_t expected_rows) {
+  try {
+    return parse_or_refuse(in, expected_rows);
+  } catch (const std::bad_alloc&) { return {std::nullopt, "it is too large to be read on this PC"}; }
+}
+
 }  // namespace
 
 JobRead parse_job(std::string_view bytes) {
+  const FirstLook look = first_look(bytes);
+  if (look.blank >= kMostBlank) return {std::nullopt, blank_refusal(look)};
   rapidjson::MemoryStream in(bytes.data(), bytes.size());
-  return parse_from(in, first_look(bytes).lines);
+  return parse_from(in, rows_to_reserve(look, bytes.size()));
 }
 
 JobRead parse_padded_job(std::string_view bytes) {
   const FirstLook look = first_look(bytes);
+  if (look.blank >= kMostBlank) return {std::nullopt, blank_refusal(look)};
   if (look.stray_control) {
     rapidjson::MemoryStream in(bytes.data(), bytes.size());
-    return parse_from(in, look.lines);
+    return parse_from(in, rows_to_reserve(look, bytes.size()));
   }
   // The reader stops at the NUL; its text scanning runs on aligned blocks of 16 bytes.
   static_assert(kJobPadding >= 16);
   rapidjson::StringStream in(bytes.data());
-  return parse_from(in, look.lines);
+  return parse_from(in, rows_to_reserve(look, bytes.size()));
 }
 
 }  // namespace ktx37

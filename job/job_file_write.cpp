@@ -72,6 +72,11 @@ void row_object(JsonWriter& w, const JobRow& row) {
   texts(w, row.extra);
   w.Key("image");
   image(w, row.image);
+  // Only while it is so: every other row is written as before this key was known.
+  if (row.label_waiting) {
+    w.Key("label_waiting");
+    w.Bool(true);
+  }
   w.Key("labelled");
   w.Bool(row.labelled);
   w.Key("line");
@@ -124,6 +129,16 @@ void write_job(const Job& job, rapidjson::StringBuffer& buffer) {
   w.EndArray();
   w.Key("source");
   text(w, job.source);
+  // Only once the job was split: every other job is written as before this key was known.
+  if (job.split) {
+    w.Key("split");
+    w.StartObject();
+    w.Key("parts");
+    texts(w, job.split->parts);
+    w.Key("time");
+    text(w, job.split->time);
+    w.EndObject();
+  }
   w.Key("template");
   image(w, job.template_table);
   w.EndObject();

@@ -10,6 +10,7 @@
 #include "files/table_file.h"
 #include "form/qt/table_diff.h"
 #include "job/job_file.h"
+#include "job/label_queue.h"
 #include "pager/capcode.h"
 #include "synth/pll.h"
 #include "table/bands.h"
@@ -179,6 +180,7 @@ void JobPress::send_back(std::size_t done, std::size_t index, const std::string&
   row.image.reset();
   row.recorded = false;
   row.labelled = false;
+  row.label_waiting = false;  // a label still waiting for its sheet is void as well
 }
 
 PressResult JobPress::fail(std::size_t index, const std::string& reason, const std::optional<Table>& table) {
@@ -202,20 +204,29 @@ PressResult JobPress::finish(std::size_t index) {
     step(press_step::kRecorded);
   }
   if (context_.labels) {
-    const std::string error = context_.labels->add(label_of(job_, index));
-    if (error.empty()) {
-      row.labelled = true;
-      if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
-    } else {
-      context_.messenger.tell("The label of row " + std::to_string(index + 1) + " was not made: " + error,
-                              MsgIcon::Exclamation);
-    }
+    // Saved out or not: a label that waits for its sheet to fill waits in the job file too.
+    tell_label_error(index, hand_label(job_, index, *context_.labels));
+    if (!save()) return ended(PressResult::Outcome::Stopped, index, save_error_);
     step(press_step::kLabelled);
   }
   return ended(PressResult::Outcome::Pass, index);
 }
 
+void JobPress::tell_label_error(std::size_t index, const LabelsOut& out) {
+  if (out.error.empty()) return;
+  context_.messenger.tell("The label of row " + std::to_string(index + 1) + " was not made: " + out.error,
+                          MsgIcon::Exclamation);
+}
+
 bool JobPress::finish_done_rows() {
+  // Labels that waited for a sheet when the last run stopped go first, in row order.
+  if (context_.labels && !rows_waiting_for_labels(job_).empty()) {
+    const LabelsOut out = hand_waiting_labels(job_, *context_.labels);
+    if (!out.error.empty())
+      context_.messenger.tell("The labels left waiting by the last run were not made: " + out.error,
+                              MsgIcon::Exclamation);
+    if (!save()) return false;
+  }
   // The done rows in the order they were done: by the instant their write began, whatever the
   // clock's offset then (a clock change between rows).
   std::vector<std::pair<std::int64_t, std::size_t>> done;
@@ -243,14 +254,8 @@ bool JobPress::finish_done_rows() {
   // labels keep it that way.
   const std::size_t last = done.back().second;
   JobRow& row = job_.rows[last];
-  if (context_.labels && !row.labelled) {
-    const std::string error = context_.labels->add(label_of(job_, last));
-    if (!error.empty()) {
-      context_.messenger.tell("The label of row " + std::to_string(last + 1) + " was not made: " + error,
-                              MsgIcon::Exclamation);
-      return true;
-    }
-    row.labelled = true;
+  if (context_.labels && !row.labelled && !row.label_waiting) {
+    tell_label_error(last, hand_label(job_, last, *context_.labels));
     if (!save()) return false;
   }
   return true;

@@ -110,6 +110,7 @@ class JobPress {
   void add_record_line(std::size_t index, const std::string& outcome, const std::optional<Table>& table);
   // Adds row `index`'s OK line; the operator is told when it cannot be written.
   bool record_done_row(std::size_t index, const LocalTime& time, const std::string& port);
+  void tell_label_error(std::size_t index, const LabelsOut& out);
 
   Job& job_;
   std::filesystem::path path_;

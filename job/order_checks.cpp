@@ -121,9 +121,29 @@ std::vector<OrderProblem> check_list(const OrderList& list, const Table& templat
   return problems;
 }
 
+namespace {
+
+// The plan's numbers that are refused before any capcode is worked out. Within them every sum
+// below stays far from overflow: a capcode and a step are both at most 2097151.
+std::vector<OrderProblem> plan_number_problems(const Plan& plan) {
+  std::vector<OrderProblem> problems;
+  if (!in_pager_range(plan.first))
+    problems.push_back(problem(0, ProblemKind::Error,
+                               "the first capcode " + std::to_string(plan.first) + " is outside " + range_text()));
+  if (plan.step < 1) problems.push_back(problem(0, ProblemKind::Error, "the step must be 1 or more"));
+  if (plan.step > kCapcodeMax)
+    problems.push_back(
+        problem(0, ProblemKind::Error,
+                "the step " + std::to_string(plan.step) + " is more than " + std::to_string(kCapcodeMax)));
+  if (plan.count < 1) problems.push_back(problem(0, ProblemKind::Error, "the count must be 1 or more"));
+  return problems;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> plan_capcodes(const Plan& plan) {
   std::vector<std::uint32_t> capcodes;
-  if (!in_pager_range(plan.first) || plan.step < 1 || plan.count < 1) return capcodes;
+  if (!plan_number_problems(plan).empty()) return capcodes;
   for (std::int64_t capcode = plan.first; std::int64_t(capcodes.size()) < plan.count; capcode += plan.step) {
     if (capcode > kCapcodeMax) return {};
     if (!is_idle_codeword_capcode(capcode)) capcodes.push_back(std::uint32_t(capcode));
@@ -132,12 +152,7 @@ std::vector<std::uint32_t> plan_capcodes(const Plan& plan) {
 }
 
 std::vector<OrderProblem> check_plan(const Plan& plan, const Table& template_table, const WrittenCapcodes* written) {
-  std::vector<OrderProblem> problems;
-  if (!in_pager_range(plan.first))
-    problems.push_back(problem(0, ProblemKind::Error,
-                               "the first capcode " + std::to_string(plan.first) + " is outside " + range_text()));
-  if (plan.step < 1) problems.push_back(problem(0, ProblemKind::Error, "the step must be 1 or more"));
-  if (plan.count < 1) problems.push_back(problem(0, ProblemKind::Error, "the count must be 1 or more"));
+  std::vector<OrderProblem> problems = plan_number_problems(plan);
   if (!problems.empty()) return problems;
 
   SharedCapcodes shared;

@@ -198,18 +198,29 @@ std::string take_cell(Record& record, int index) {
                                                                 : std::string();
 }
 
+// The line, as a spreadsheet numbers them, of the cell that goes on after `text`.
+int line_after(const std::string& text) {
+  return split_records(text + "x", detect_separator(text)).records.back().line;
+}
+
 }  // namespace
 
 OrderList read_order_list(std::string_view bytes) {
   OrderList list;
-  auto decoded = decode_text(bytes);
-  if (!decoded) {
+  DecodedText decoded = decode_text(bytes);
+  if (decoded.encoding == TextEncoding::NotText) {
     list.problems.push_back(error_at(0, "the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)"));
     return list;
   }
-  list.utf8 = decoded->utf8;
-  list.separator = detect_separator(decoded->text);
-  Records split = split_records(decoded->text, list.separator);
+  if (decoded.encoding == TextEncoding::Mixed) {
+    list.problems.push_back(error_at(line_after(decoded.text),
+                                     "it is not UTF-8, while the file is: the file mixes two encodings (save the "
+                                     "list again as UTF-8)"));
+    return list;
+  }
+  list.utf8 = decoded.encoding == TextEncoding::Utf8;
+  list.separator = detect_separator(decoded.text);
+  Records split = split_records(decoded.text, list.separator);
   if (split.unclosed_quote_line)
     list.problems.push_back(error_at(split.unclosed_quote_line, "a quote opened here is never closed"));
 

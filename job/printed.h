@@ -37,14 +37,24 @@ struct LabelSize {
   int rows = 0;
 };
 
-// Where the labels of a run go, one label at a time as pagers are done. Returns an empty string
-// when the label was added, else why not (told to the operator; the pager stays done).
+// Which labels went out (printed, or written into the file) with one call of a LabelSink, by
+// their rows; and why others could not go out, if some could not (told to the operator; their
+// pagers stay done and their labels wait for the next call).
+struct LabelsOut {
+  std::vector<int> rows;
+  std::string error;
+};
+
+// Where the labels of a run go, one label at a time as pagers are done. A label counts as made
+// only once it is out: a sheet's labels wait until the sheet is full (or the run ends). Each
+// row's label goes out once: a label added again while it waits, or after it went out, is not
+// printed or written again (add() then says whether it is out).
 class LabelSink {
  public:
   virtual ~LabelSink() = default;
-  virtual std::string add(const LabelData& label) = 0;
-  // Ends the run: labels held back until a sheet is full go out now. Empty, or why not.
-  virtual std::string finish() { return {}; }
+  virtual LabelsOut add(const LabelData& label) = 0;
+  // Ends the run: labels held back until a sheet is full go out now.
+  virtual LabelsOut finish() { return {}; }
 };
 
 // The delivery list of an order: the rows that are done, with the order's totals.

@@ -2,10 +2,32 @@
 
 #include <algorithm>
 
+#include "files/qt/local_path.h"
+
 namespace ktx37 {
+
+std::string split_text(const JobSplit& split) {
+  std::string text;
+  for (std::size_t i = 0; i < split.parts.size(); ++i) {
+    if (i > 0) text += i + 1 == split.parts.size() ? " and " : ", ";
+    text += split.parts[i];
+  }
+  // "2026-12-13T10:42:07+01:00": the day and the minute, as the operator reads them.
+  if (split.time.size() >= 16) text += " on " + split.time.substr(0, 10) + " at " + split.time.substr(11, 5);
+  return text;
+}
+
+std::string split_refusal(const Job& job) {
+  if (!job.split) return {};
+  return "it was split into " + split_text(*job.split) + ": run the parts instead";
+}
 
 SplitJob split_job(const Job& job, int parts) {
   SplitJob split;
+  if (job.split) {
+    split.error = split_refusal(job);
+    return split;
+  }
   if (parts < 2) {
     split.error = "a job is split into 2 parts or more";
     return split;
@@ -47,6 +69,33 @@ SplitJob split_job(const Job& job, int parts) {
   }
   for (std::size_t i = 0; i < job.rows.size(); ++i) split.parts[std::size_t(part_of[i])].rows.push_back(job.rows[i]);
   return split;
+}
+
+std::string save_split(const Job& job, const std::filesystem::path& job_path, const SplitJob& split,
+                       const std::vector<std::filesystem::path>& part_paths, const std::string& time,
+                       const SaveJob& save) {
+  std::vector<std::filesystem::path> saved;
+  const auto remove_saved = [&] {
+    std::error_code ec;
+    for (const auto& part : saved) std::filesystem::remove(part, ec);
+  };
+  for (std::size_t k = 0; k < split.parts.size() && k < part_paths.size(); ++k) {
+    if (const std::string error = save(part_paths[k], split.parts[k]); !error.empty()) {
+      remove_saved();
+      return error + " No part was left.";
+    }
+    saved.push_back(part_paths[k]);
+  }
+  Job marked = job;
+  marked.split = JobSplit{{}, time};
+  // Names as the job file keeps texts, in UTF-8.
+  for (const auto& part : part_paths) marked.split->parts.push_back(local_path_text(part.filename()).toStdString());
+  if (const std::string error = save(job_path, marked); !error.empty()) {
+    remove_saved();
+    return "The job " + job_path.string() + " cannot be marked as split (" + error +
+           "): its parts were removed again, and the job is as it was.";
+  }
+  return {};
 }
 
 std::string part_file_name(std::string_view job_file, int part) {

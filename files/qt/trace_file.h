@@ -11,14 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ktx37 {
+#include "files/file_in_use.h"
 
-// A file that the command reads or writes, with what it is in the operator's words ("the
-// programming record").
-struct FileInUse {
-  std::filesystem::path file;
-  std::string what;
-};
+namespace ktx37 {
 
 // Appends text at the end of the file in one write; returns "" or why it could not.
 using AppendText = std::function<std::string(std::string_view text)>;

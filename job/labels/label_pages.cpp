@@ -30,16 +30,20 @@ QRectF label_place_mm(const LabelSize& size, int index) {
   return {left + column * size.width_mm, top + row * size.height_mm, size.width_mm, size.height_mm};
 }
 
+void paint_label_at(QPainter& painter, const LabelData& label, const LabelSize& size, int slot) {
+  constexpr double kMmPerInch = 25.4;
+  const double dots_per_mm = painter.device()->logicalDpiX() / kMmPerInch;
+  const QRectF mm = label_place_mm(size, slot);
+  paint_label(painter, QRectF(mm.topLeft() * dots_per_mm, mm.size() * dots_per_mm), label);
+}
+
 void paint_label_pages(QPainter& painter, QPagedPaintDevice& device, const std::vector<LabelData>& labels,
                        const LabelSize& size) {
-  constexpr double kMmPerInch = 25.4;
-  const double dots_per_mm = device.logicalDpiX() / kMmPerInch;
   const int per_page = labels_per_page(size);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const int on_page = static_cast<int>(i % per_page);
     if (i > 0 && on_page == 0) device.newPage();
-    const QRectF mm = label_place_mm(size, on_page);
-    paint_label(painter, QRectF(mm.topLeft() * dots_per_mm, mm.size() * dots_per_mm), labels[i]);
+    paint_label_at(painter, labels[i], size, on_page);
   }
 }
 

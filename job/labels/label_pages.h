@@ -18,6 +18,9 @@ QPageLayout label_page_layout(const LabelSize& size);
 // Where the `index`-th label of a page sits on it, in millimetres from the page's top left.
 QRectF label_place_mm(const LabelSize& size, int index);
 
+// Paints `label` at place `slot` of the page that `painter` is active on.
+void paint_label_at(QPainter& painter, const LabelData& label, const LabelSize& size, int slot);
+
 // Paints `labels` on `painter`, which is active on `device` (already set to
 // label_page_layout(size)), starting a new page when one is full.
 void paint_label_pages(QPainter& painter, QPagedPaintDevice& device, const std::vector<LabelData>& labels,

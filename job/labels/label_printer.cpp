@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "job/labels/label_pages.h"
 #include "job/labels/label_sizes.h"
@@ -51,20 +52,28 @@ PrinterLabelSink::PrinterLabelSink(std::unique_ptr<LabelPrinter> printer, LabelS
 
 PrinterLabelSink::~PrinterLabelSink() { finish(); }
 
-std::string PrinterLabelSink::add(const LabelData& label) {
-  held_.push_back(label);
+LabelsOut PrinterLabelSink::add(const LabelData& label) {
+  if (printed_.contains(label.row)) return {{label.row}, {}};
+  const bool held = std::any_of(held_.begin(), held_.end(), [&](const LabelData& l) { return l.row == label.row; });
+  if (!held) held_.push_back(label);
   // A sheet waits until it is full: each print takes a fresh sheet. Labels whose print failed
   // stay held and go with the next print.
   if (static_cast<int>(held_.size()) < labels_per_page(size_)) return {};
   return print_held();
 }
 
-std::string PrinterLabelSink::finish() { return held_.empty() ? std::string() : print_held(); }
+LabelsOut PrinterLabelSink::finish() { return held_.empty() ? LabelsOut{} : print_held(); }
 
-std::string PrinterLabelSink::print_held() {
-  std::string error = printer_->print(held_, size_);
-  if (error.empty()) held_.clear();
-  return error;
+LabelsOut PrinterLabelSink::print_held() {
+  LabelsOut out;
+  out.error = printer_->print(held_, size_);
+  if (!out.error.empty()) return out;
+  for (const LabelData& label : held_) {
+    out.rows.push_back(label.row);
+    printed_.insert(label.row);
+  }
+  held_.clear();
+  return out;
 }
 
 }  // namespace ktx37

@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,15 +43,16 @@ class PrinterLabelSink : public LabelSink {
   PrinterLabelSink(std::unique_ptr<LabelPrinter> printer, LabelSize size);
   // Prints the labels still held back; a failure there is lost, so call finish() first.
   ~PrinterLabelSink() override;
-  std::string add(const LabelData& label) override;
-  std::string finish() override;
+  LabelsOut add(const LabelData& label) override;
+  LabelsOut finish() override;
   int held_back() const { return static_cast<int>(held_.size()); }
 
  private:
-  std::string print_held();
+  LabelsOut print_held();
   std::unique_ptr<LabelPrinter> printer_;
   LabelSize size_;
   std::vector<LabelData> held_;  // printed together: a roll's one label, a sheet's labels
+  std::set<int> printed_;        // the rows whose labels this sink printed
 };
 
 }  // namespace ktx37

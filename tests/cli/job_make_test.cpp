@@ -105,6 +105,10 @@ TEST_F(JobCtl, NewRefusesWithEveryProblemAndWritesNothing) {
       {{"--list", path("reused.csv"), "--allow-reused"}, 0, {"warning: "}},
       {{"--first", "1000", "--step", "8", "--count", "2"}, 1, {"Pager 2: capcode 1 0001008 was written OK"}},
       {{"--first", "2097150", "--count", "3"}, 1, {"the plan runs past 2097151"}},
+      {{"--first", "1000", "--step", "9223372036854774808", "--count", "2"},
+       1,
+       {"the plan: the step 9223372036854774808 is more than 2097151"}},
+      {{"--first", "1000", "--step", "99999999999999999999", "--count", "2"}, 2, {"--step takes a whole number"}},
       {{"--list", path("missing.csv")}, 1, {"cannot read"}},
       {{"--list", path("idle.csv"), "--first", "8", "--count", "1"}, 2, {"either --list or --first"}},
       {{"--first", "8"}, 2, {"--count"}},
@@ -145,7 +149,12 @@ TEST_F(JobCtl, SplitSharesTheRowsLeftToDoAndKeepsDoneRowsInPart1) {
   ASSERT_EQ(save_job_file(dir_ / "w.ktxjob", with_done), "");
   const std::string before = slurp(dir_ / "w.ktxjob");
 
-  const Outcome r = run({"job", "split", path("w.ktxjob"), "--parts", "2"});
+  // A part file that is there already: only --force replaces it.
+  write("w-1.ktxjob", "left over");
+  EXPECT_EQ(run({"job", "split", path("w.ktxjob"), "--parts", "2"}).status, 1);
+  EXPECT_EQ(slurp(dir_ / "w.ktxjob"), before);
+  EXPECT_FALSE(fs::exists(dir_ / "w-2.ktxjob"));
+  const Outcome r = run({"job", "split", path("w.ktxjob"), "--parts", "2", "--force"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto part1 = job("w-1.ktxjob");
   const auto part2 = job("w-2.ktxjob");
@@ -155,11 +164,28 @@ TEST_F(JobCtl, SplitSharesTheRowsLeftToDoAndKeepsDoneRowsInPart1) {
   EXPECT_EQ(part1->rows[1].state, RowState::Done);
   EXPECT_EQ(capcodes1(*part2), (std::vector<std::uint32_t>{1032, 1040}));
   EXPECT_EQ(part2->rows[0].reason, "Verify Error !");
-  EXPECT_EQ(slurp(dir_ / "w.ktxjob"), before);
 
-  // The parts are there now: only --force replaces them.
-  EXPECT_EQ(run({"job", "split", path("w.ktxjob"), "--parts", "2"}).status, 1);
-  EXPECT_EQ(run({"job", "split", path("w.ktxjob"), "--parts", "2", "--force"}).status, 0);
+  // The job keeps its rows, marked as split into its parts: it is neither run nor split again,
+  // while its status and delivery list still read.
+  auto marked = job();
+  ASSERT_TRUE(marked && marked->split);
+  EXPECT_EQ(marked->split->parts, (std::vector<std::string>{"w-1.ktxjob", "w-2.ktxjob"}));
+  marked->split.reset();
+  EXPECT_EQ(job_bytes(*marked), before);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"split", path("w.ktxjob"), "--parts", "2"},
+                                               {"split", path("w.ktxjob"), "--parts", "3", "--force"},
+                                               {"run", path("w.ktxjob"), "--port", path("no-board")}}) {
+    std::vector<std::string> command{"job"};
+    command.insert(command.end(), args.begin(), args.end());
+    const Outcome refused = run(command);
+    EXPECT_EQ(refused.status, 1) << args[0];
+    EXPECT_NE(refused.err.find("it was split into w-1.ktxjob and w-2.ktxjob on "), std::string::npos) << refused.err;
+  }
+  const Outcome status = run({"job", "status", path("w.ktxjob")});
+  EXPECT_EQ(status.status, 0) << status.err;
+  EXPECT_NE(status.out.find("\nSplit into w-1.ktxjob and w-2.ktxjob on "), std::string::npos) << status.out;
+  EXPECT_EQ(run({"job", "export", path("w.ktxjob"), path("d.csv")}).status, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "w-3.ktxjob"));
 }
 
 TEST_F(JobCtl, SplitRefusals) {

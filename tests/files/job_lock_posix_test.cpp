@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "files/job_lock.h"
 #include "table_file_dir.h"
 
@@ -44,6 +47,44 @@ TEST_F(JobLockProcessTest, AKilledHoldersLockIsFreeAgain) {
   ::waitpid(child, &status, 0);
   const LockAttempt taken = take_job_lock(job, {"bob", "bench-5", "2026-12-13T11:00:00+01:00"});
   EXPECT_TRUE(taken.lock) << taken.error;
+}
+
+// One job, one lock, whatever name it is opened by: two benches that reach the same job file
+// through a link or another spelling of its path cannot both run it. A second name of the file
+// itself (a hard link) cannot be told from another job by its path, and the first save would
+// leave it with an old copy of the job: such a file is not run at all.
+TEST_F(JobLockProcessTest, OneJobOneLockWhateverNameItIsOpenedBy) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ / "orders" / "sub");
+  const auto job = dir_ / "orders" / "ward3.ktxjob";
+  std::ofstream(job) << "{}";
+  fs::create_symlink(job, dir_ / "bench2.ktxjob");
+  fs::create_directory_symlink(dir_ / "orders", dir_ / "shared");
+  LockAttempt held = take_job_lock(job, {"ann", "bench-2", "2026-12-13T10:42:07+01:00"});
+  ASSERT_TRUE(held.lock) << held.error;
+  for (const fs::path& name : {dir_ / "bench2.ktxjob", dir_ / "orders" / "sub" / ".." / "." / "ward3.ktxjob",
+                               dir_ / "shared" / "ward3.ktxjob", dir_ / "shared" / ".." / "bench2.ktxjob"}) {
+    SCOPED_TRACE(name.string());
+    const LockAttempt second = take_job_lock(name, {"bob", "bench-5", "2026-12-13T11:00:00+01:00"});
+    EXPECT_FALSE(second.lock);
+    ASSERT_TRUE(second.holder);
+    EXPECT_EQ(in_use_text(*second.holder), "in use by ann on bench-2 since 2026-12-13T10:42:07+01:00");
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "bench2.ktxjob.lock"));
+  held.lock.reset();
+
+  fs::create_hard_link(job, dir_ / "copy.ktxjob");
+  for (const fs::path& name : {job, dir_ / "copy.ktxjob"}) {
+    SCOPED_TRACE(name.string());
+    const LockAttempt refused = take_job_lock(name, {"bob", "bench-5", "2026-12-13T11:00:00+01:00"});
+    EXPECT_FALSE(refused.lock);
+    EXPECT_FALSE(refused.holder);
+    EXPECT_EQ(refused.error, "The job " + name.string() +
+                                 " cannot be locked: its file has 2 names (hard links), and each save would leave the "
+                                 "other names with an old copy of the job. Keep one name and remove the others.");
+  }
+  fs::remove(dir_ / "copy.ktxjob");
+  EXPECT_TRUE(take_job_lock(dir_ / "bench2.ktxjob", {"bob", "bench-5", "2026-12-13T11:00:00+01:00"}).lock);
 }
 
 }  // namespace

@@ -85,6 +85,11 @@ void expect_same(const Job& a, const Job& b) {
   EXPECT_EQ(a.source, b.source);
   EXPECT_EQ(a.template_table, b.template_table);
   EXPECT_EQ(a.extra_columns, b.extra_columns);
+  EXPECT_EQ(a.split.has_value(), b.split.has_value());
+  if (a.split && b.split) {
+    EXPECT_EQ(a.split->parts, b.split->parts);
+    EXPECT_EQ(a.split->time, b.split->time);
+  }
   ASSERT_EQ(a.rows.size(), b.rows.size());
   for (std::size_t i = 0; i < a.rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1));
@@ -103,6 +108,7 @@ void expect_same(const Job& a, const Job& b) {
     EXPECT_EQ(x.image, y.image);
     EXPECT_EQ(x.recorded, y.recorded);
     EXPECT_EQ(x.labelled, y.labelled);
+    EXPECT_EQ(x.label_waiting, y.label_waiting);
   }
 }
 
@@ -144,12 +150,45 @@ TEST(JobFile, WritesTheDocumentedKeysAndValues) {
   EXPECT_TRUE(rows.at(2).toObject().value("copy").isNull());
 }
 
+// A label that waits for its sheet is the one key written only while it is true: every other
+// job file is written byte for byte as before.
+TEST(JobFile, AWaitingLabelIsWrittenOnlyWhileItWaits) {
+  Job job = full_job();
+  const std::string before = job_bytes(job);
+  EXPECT_EQ(before.find("label_waiting"), std::string::npos);
+  job.rows[0].labelled = false;
+  job.rows[0].label_waiting = true;
+  const std::string waiting = job_bytes(job);
+  EXPECT_NE(waiting.find("\"label_waiting\":true,\"labelled\":false"), std::string::npos) << waiting;
+  const JobRead read = parse_job(waiting);
+  ASSERT_TRUE(read.job) << read.error;
+  expect_same(*read.job, job);
+}
+
 // The bytes read as they are, or padded as a mapped file is.
 JobRead parse_both(const std::string& bytes, bool padded) {
   if (!padded) return parse_job(bytes);
   std::string copy = bytes;
   copy.resize(bytes.size() + kJobPadding, '\0');
   return parse_padded_job(std::string_view(copy).substr(0, bytes.size()));
+}
+
+// The mark of a job that was split is written only on such a job, and read back whole.
+TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
+  Job job = full_job();
+  EXPECT_EQ(job_bytes(job).find("split"), std::string::npos);
+  job.split = JobSplit{{"Süd-1.ktxjob", "Süd-2.ktxjob"}, "2026-12-13T10:42:07+01:00"};
+  const std::string bytes = job_bytes(job);
+  EXPECT_NE(
+      bytes.find(",\"split\":{\"parts\":[\"Süd-1.ktxjob\",\"Süd-2.ktxjob\"],\"time\":\"2026-12-13T10:42:07+01:00\"},"
+                 "\"template\":"),
+      std::string::npos)
+      << bytes;
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(bytes, padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, job);
+  }
 }
 
 // Each case damages one value of a good job file; the file is refused naming the problem.
@@ -213,6 +252,15 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
       {"image too long", row_value(0, "image", hex + "00"), "row 1: \"image\" has 514 hexadecimal digits"},
       {"copy as a number", row_value(0, "copy", 3), "row 1: \"copy\" is not text"},
       {"recorded as text", row_value(0, "recorded", "yes"), "row 1: \"recorded\" is not true or false"},
+      {"label waiting as a number", row_value(0, "label_waiting", 1), "row 1: \"label_waiting\" is not true or false"},
+      {"split as a list", top_value("split", QJsonArray{"a-1.ktxjob"}), "\"split\" is not an object"},
+      {"split without parts", top_value("split", QJsonObject{{"time", "2026-12-13T10:42:07+01:00"}}),
+       "\"split\" names no parts"},
+      {"split parts as text", top_value("split", QJsonObject{{"parts", "a-1.ktxjob"}}), "\"parts\" is not a list"},
+      {"split parts of numbers", top_value("split", QJsonObject{{"parts", QJsonArray{1, 2}}}),
+       "\"parts\" holds something other than text"},
+      {"split time as a number", top_value("split", QJsonObject{{"parts", QJsonArray{"a-1.ktxjob"}}, {"time", 5}}),
+       "\"time\" is not text"},
       {"negative attempts", row_value(0, "attempts", -1), "row 1: \"attempts\" is -1"},
       {"line zero", row_value(0, "line", 0), "row 1: \"line\" is 0, not a line number"},
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},
@@ -301,6 +349,43 @@ TEST(JobFile, RefusesWhatIsNotUtf8OrNestedBeyondReason) {
       EXPECT_FALSE(read.job);
       EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     }
+  }
+}
+
+// Damage that would ask for memory out of all proportion: the reader makes room for no more rows
+// than the file can hold, and refuses what no order can be before reading it whole.
+TEST(JobFile, RefusesAbsurdFilesWithoutFillingTheMemory) {
+  const std::string good = job_bytes(full_job());
+  const std::size_t rows = good.find("\"rows\":[") + 8;
+  const auto blank_in_rows = [&](std::size_t bytes) {
+    return good.substr(0, rows) + std::string(bytes, '\n') + good.substr(rows);
+  };
+  std::string many_rows = "{\"format\":1,\"rows\":[";
+  for (std::size_t i = 0; i < 2097145; ++i) many_rows += "1,";
+  many_rows += "1]}";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"8 MB of line breaks among the rows", blank_in_rows(8'000'000),
+       "it holds 8 MB of blank space from byte " + std::to_string(rows) + ": it is damaged"},
+      {"more rows than there are capcodes", many_rows, "it holds more rows than there are capcodes (2097144)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool padded : {false, true}) {
+      const JobRead read = parse_both(c.bytes, padded);
+      EXPECT_FALSE(read.job);
+      EXPECT_EQ(read.error, c.error);
+    }
+  }
+  // Less blank space than that is only spaces: the job is read, with room for its own rows.
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(blank_in_rows(900'000), padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, full_job());
+    EXPECT_LT(read.job->rows.capacity(), 100u);
   }
 }
 

@@ -4,6 +4,7 @@
 // losing a pager or programming a capcode twice.
 
 #include "job/job_press.h"
+#include "job/label_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,20 @@ constexpr LocalTime kNow{2026, 12, 13, 10, 42, 7, 3600};
 
 class Labels : public LabelSink {
  public:
-  std::string add(const LabelData& label) override {
+  LabelsOut add(const LabelData& label) override {
     added.push_back(label);
-    return refusal;
+    if (!refusal.empty()) return {{}, refusal};
+    if (hold_back) {
+      held.push_back(label.row);
+      return {};
+    }
+    return {{label.row}, {}};
   }
+  LabelsOut finish() override { return {std::exchange(held, {}), {}}; }
   std::vector<LabelData> added;
   std::string refusal;
+  bool hold_back = false;  // as a sheet waits to be full
+  std::vector<int> held;
 };
 
 struct Stop {
@@ -551,6 +560,64 @@ TEST_F(PressBench, APagerWhoseCapcodeTheRecordShowsWrittenIsWrittenOnlyOnAYes) {
   messenger_.answers = {false};
   EXPECT_EQ(press.press().reason, "This pager was programmed as row 1 at 10:42");
   EXPECT_EQ(messenger_.asked.size(), 1u);
+}
+
+// A sheet's labels wait until the sheet is full: a row counts as labelled only once its label is
+// out. A run that stops first leaves its rows waiting in the job file; the next run puts their
+// labels out at its start, each once, and a run that ends puts out what it still holds.
+TEST_F(PressBench, LabelsHeldBackForASheetWaitInTheJobUntilTheyAreOut) {
+  labels_.hold_back = true;
+  JobPress press = press_on(job_);
+  for (int i = 0; i < 2; ++i) {
+    put_pager(fresh_pager());
+    ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  }
+  for (const JobRow& row : {saved().rows[0], saved().rows[1]}) {
+    EXPECT_EQ(row.state, RowState::Done);
+    EXPECT_FALSE(row.labelled);
+    EXPECT_TRUE(row.label_waiting);
+  }
+
+  // The run stops with its sheet not full; the next one starts with those labels.
+  labels_.hold_back = false;
+  labels_.held.clear();
+  labels_.added.clear();
+  JobPress next = reopen();
+  ASSERT_TRUE(next.finish_done_rows());
+  EXPECT_EQ(labels_of(1), 1);
+  EXPECT_EQ(labels_of(2), 1);
+  for (const JobRow& row : {saved().rows[0], saved().rows[1]}) {
+    EXPECT_TRUE(row.labelled);
+    EXPECT_FALSE(row.label_waiting);
+  }
+  ASSERT_TRUE(next.finish_done_rows());  // as the window does before every press: nothing twice
+  EXPECT_EQ(labels_.added.size(), 2u);
+
+  labels_.hold_back = true;
+  put_pager(fresh_pager());
+  ASSERT_EQ(next.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_TRUE(saved().rows[2].label_waiting);
+  EXPECT_EQ(send_held_labels(job_, path_, labels_), "");
+  EXPECT_TRUE(saved().rows[2].labelled);
+  EXPECT_FALSE(saved().rows[2].label_waiting);
+}
+
+// A label that could not be made waits too: the next run makes it.
+TEST_F(PressBench, ALabelThatFailedIsMadeByTheNextRun) {
+  labels_.refusal = "the printer is out of labels";
+  JobPress press = press_on(job_);
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  put_pager(fresh_pager());
+  ASSERT_EQ(press.press().outcome, PressResult::Outcome::Pass);
+  EXPECT_TRUE(saved().rows[0].label_waiting);
+  labels_.refusal.clear();
+  labels_.added.clear();
+  JobPress next = reopen();
+  ASSERT_TRUE(next.finish_done_rows());
+  EXPECT_EQ(labels_of(1), 1);
+  EXPECT_EQ(labels_of(2), 1);
+  EXPECT_TRUE(saved().rows[0].labelled);
+  EXPECT_TRUE(saved().rows[1].labelled);
 }
 
 }  // namespace

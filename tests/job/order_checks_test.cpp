@@ -164,6 +164,10 @@ TEST(Plans, GiveCountCapcodesInStepsSkippingIdleCodewords) {
       {{7, 1, 1}, {}},
       {{1000, 0, 1}, {}},
       {{1000, 8, 0}, {}},
+      // Numbers far beyond any capcode, which must not wrap round into the range.
+      {{1000, 9223372036854774808, 2}, {}},
+      {{1000, 2097152, 1}, {}},
+      {{1000, 8, INT64_MAX}, {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(plan_capcodes(c.plan), c.capcodes) << c.plan.first << " +" << c.plan.step << " x" << c.plan.count;
@@ -183,6 +187,13 @@ TEST(Plans, ListEveryProblem) {
       {{2097143, 8, 3}, {{0, kError, "runs past 2097151: pager 3 would get 2097159"}}},
       {{2007656, 8, 2}, {{2, kWarning, "2007664 has the idle codeword"}}},
       {{1999992, 8, 2}, {{2, kWarning, "2000000 is also capcode 2 of the template"}}},
+      {{1000, 9223372036854774808, 2}, {{0, kError, "step 9223372036854774808 is more than 2097151"}}},
+      {{8, 2097151, 1}, {}},
+      {{2097000, 8, INT64_MAX}, {{0, kError, "runs past 2097151: pager 20 would get 2097152"}}},
+      {{INT64_MIN, INT64_MIN, INT64_MIN},
+       {{0, kError, "first capcode -9223372036854775808 is outside"},
+        {0, kError, "step must be 1 or more"},
+        {0, kError, "count must be 1 or more"}}},
   };
   for (const auto& c : cases)
     expect_problems(check_plan(c.plan, template_with_capcode2(2000000), &written), c.problems, plan_source(c.plan));

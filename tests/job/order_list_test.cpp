@@ -79,15 +79,38 @@ TEST(OrderList, RefusesWhatIsNotText) {
   const std::string cases[] = {
       std::string("capcode\n1000\0\n", 13),      // a NUL byte
       "\xFF\xFE" + std::string("c\0a\0p\0", 6),  // UTF-16
-      "\xEF\xBB\xBF"
-      "capcode\n1000,\xFC\n",      // says UTF-8, is not
-      "capcode\n1000,\x81\x8D\n",  // neither UTF-8 nor Windows-1252
+      "capcode\n1000,\x81\x8D\n",                // neither UTF-8 nor Windows-1252
   };
   for (const auto& bytes : cases) {
     const OrderList list = read_order_list(bytes);
     ASSERT_EQ(list.problems.size(), 1u) << bytes;
     EXPECT_EQ(list.problems[0].kind, ProblemKind::Error);
     EXPECT_NE(list.problems[0].text.find("not text"), std::string::npos);
+    EXPECT_TRUE(list.rows.empty());
+  }
+}
+
+// A list saved as UTF-8 with a line pasted in from a Windows-1252 file: read as either, some of
+// its names would come out wrong, so it is refused at the first line that is not UTF-8.
+TEST(OrderList, RefusesAListThatMixesUtf8AndWindows1252) {
+  const struct {
+    std::string bytes;
+    int line;
+  } cases[] = {
+      {"capcode,name\n1000,M\xC3\xBCller\n1008,M\xFCller\n", 3},
+      {"capcode,name\n1000,M\xFCller\n1008,M\xC3\xBCller\n", 2},  // the UTF-8 comes after
+      {"\xEF\xBB\xBF"
+       "capcode\n1000,\xFC\n",
+       2},  // the BOM says UTF-8
+      {"capcode;name\n1000;\"two\nlines\"\n\n1008;\xC3\xBC \xFC\n", 4},
+  };
+  for (const auto& c : cases) {
+    const OrderList list = read_order_list(c.bytes);
+    ASSERT_EQ(list.problems.size(), 1u) << c.bytes;
+    EXPECT_EQ(list.problems[0].kind, ProblemKind::Error);
+    EXPECT_EQ(list.problems[0].line, c.line) << c.bytes;
+    EXPECT_EQ(list.problems[0].text,
+              "it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)");
     EXPECT_TRUE(list.rows.empty());
   }
 }

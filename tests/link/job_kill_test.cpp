@@ -1,11 +1,12 @@
 // ktx37ctl job run killed (SIGKILL) at moments spread over a press, against ktx37sim: the job
-// file is whole after every kill, and the next runs finish the order with every row done. The
-// operator at the terminal does what a careful one does: a fresh pager for each row, the pager
-// of a row left under way kept on the board, and "yes" when the run asks whether that is the
-// pager that was being programmed.
+// file and its labels PDF are whole after every kill, and the next runs finish the order with
+// every row done and labelled once. The operator at the terminal does what a careful one does: a
+// fresh pager for each row, the pager of a row left under way kept on the board, and "yes" when
+// the run asks whether that is the pager that was being programmed.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <set>
@@ -29,7 +30,13 @@ class JobRunKilled : public CtlWithSim {
     ASSERT_EQ(write_pager_table_file(path("pager.tbl"), fresh_), "");
   }
   QStringList run_args() const {
-    return {"job", "run", QString::fromStdString(path("order.ktxjob")), "--port", QString::fromStdString(board())};
+    return {"job",
+            "run",
+            QString::fromStdString(path("order.ktxjob")),
+            "--port",
+            QString::fromStdString(board()),
+            "--labels",
+            QString::fromStdString(path("order.pdf"))};
   }
   // Puts the pager for the next run on the board and gives what the operator types: Enter, and
   // yes when the row under way finds its pager without its whole image.
@@ -48,6 +55,14 @@ class JobRunKilled : public CtlWithSim {
 
   Table fresh_;
 };
+
+// What a tool says of the labels PDF: qpdf's check ("" when sound) and poppler's page count.
+QString pdf_tool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(60000)) return program + " did not run";
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
 
 TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunsFinishIt) {
   ASSERT_EQ(save_job_file(path("order.ktxjob"), small_job(3)), "");
@@ -68,6 +83,10 @@ TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunsFinishIt) {
     stop_sim();
     const JobRead read = read_job_file(path("order.ktxjob"));
     ASSERT_TRUE(read.job) << read.error;
+    if (std::filesystem::exists(path("order.pdf"))) {
+      const QString check = pdf_tool("qpdf", {"--check", QString::fromStdString(path("order.pdf"))});
+      EXPECT_TRUE(check.contains("No syntax or stream encoding errors")) << check.toStdString();
+    }
   }
   // One pager a run, until the order is done.
   Outcome last;
@@ -85,7 +104,11 @@ TEST_F(JobRunKilled, EveryKillLeavesAWholeJobAndTheNextRunsFinishIt) {
     EXPECT_GE(row.attempts, 1);
     EXPECT_TRUE(row.recorded);
     EXPECT_EQ(row.copy, fresh_);  // what its pager held before the first write
+    EXPECT_TRUE(row.labelled);
   }
+  // Each pager's label once: a label written just before a kill is not added again.
+  const QString info = pdf_tool("pdfinfo", {QString::fromStdString(path("order.pdf"))});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\n"))) << info.toStdString();
   // Every row has its OK line in the record, naming the job and the row.
   std::istringstream record(slurp(path("data") + "/ktx37/programming-record.csv"));
   std::set<std::string> rows_ok;

@@ -231,6 +231,21 @@ class JobWindowTest : public QObject {
     QVERIFY(!window->job());
   }
 
+  // The plan dialog takes a step as typed: the window refuses it as ktx37ctl does.
+  void aPlanWithAStepBeyondTheLastCapcodeMakesNoJob() {
+    WindowRig rig;
+    auto window = rig.open();
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(1000, "9999999", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+
+    auto* problems = child<QListWidget>(*window, "lstProblems");
+    QCOMPARE(problems->count(), 1);
+    QCOMPARE(problems->item(0)->text(), QString("the step 9999999 is more than 2097151"));
+    QVERIFY(!QFile::exists(rig.path("ward.ktxjob")));
+    QVERIFY(!window->job());
+  }
+
   // A reused capcode and an idle-codeword capcode each need the operator's Yes.
   void problemsThatNeedConfirmationAreAsked_data() {
     QTest::addColumn<QByteArray>("list");
@@ -474,6 +489,34 @@ class JobWindowTest : public QObject {
     const LockAttempt other =
         take_job_lock(local_path(rig.path("ward.ktxjob")), {"alice", "bench2", "2026-12-13T08:15:00+01:00"});
     QVERIFY(!other.lock);
+  }
+
+  // The window reopens the job it had last; once that job was split, its parts are programmed
+  // instead: it is shown, and nothing is pressed.
+  void aJobThatWasSplitIsShownButNotProgrammed() {
+    WindowRig rig;
+    {
+      auto window = rig.open(template_with_capcode(1000));
+      rig.jobs.save_paths = {rig.path("ward")};
+      when_plan_dialog_up(3000, "8", 4);
+      child<QPushButton>(*window, "cmdNewPlan")->click();
+    }
+    JobRead read = read_job_file(local_path(rig.path("ward.ktxjob")));
+    QVERIFY(read.job);
+    read.job->split = JobSplit{{"ward-1.ktxjob", "ward-2.ktxjob"}, "2026-12-13T10:42:07+01:00"};
+    QCOMPARE(save_job_file(local_path(rig.path("ward.ktxjob")), *read.job), std::string());
+
+    auto window = rig.open();
+    window->open_last_job();
+    QVERIFY(window->job());
+    QVERIFY(window->read_only());
+    QCOMPARE(text_of(*window, "lblInUse"),
+             QString("This job was split into ward-1.ktxjob and ward-2.ktxjob on 2026-12-13 at 10:42: program its "
+                     "parts."));
+    QVERIFY(!child<QPushButton>(*window, "cmdProgram")->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
+    QVERIFY(rig.board.board->eeprom() == blank_table());
   }
 
   void whileAPressRunsTheWindowStaysAndItsOtherCommandsAreOff() {

@@ -16,6 +16,7 @@
 
 #include "files/qt/local_path.h"
 #include "job/job_file.h"
+#include "job/split_job.h"
 #include "pager/capcode.h"
 #include "ui/form2/run_bar.h"
 #include "ui/job/job_rows_model.h"
@@ -261,10 +262,13 @@ bool JobWindow::open_job_file(const std::filesystem::path& path) {
 
 void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt attempt) {
   finish_labels();
-  lock_ = std::move(attempt.lock);
+  // A job that was split is shown, read-only: its parts are programmed instead.
+  const std::string split = split_refusal(job);
+  lock_ = split.empty() ? std::move(attempt.lock) : nullptr;
   job_ = std::move(job);
   path_ = std::filesystem::absolute(path);
-  lblInUse->setText(QString::fromStdString(attempt.error));
+  lblInUse->setText(QString::fromStdString(
+      split.empty() ? attempt.error : "This job was split into " + split_text(*job_->split) + ": program its parts."));
   lblInUse->setVisible(!lock_);
   lblResult->clear();
   window_settings().setValue(QString::fromLatin1(kLastJobKey), path_text());

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "job/job_press.h"
+#include "job/label_queue.h"
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
@@ -81,10 +82,7 @@ LabelSink* JobWindow::label_sink() {
   if (!size) return nullptr;
   if (cboLabelTarget->currentIndex() == 0) {
     // The file keeps the labels of the job's earlier runs into it.
-    std::vector<LabelData> earlier;
-    for (std::size_t i = 0; i < job_->rows.size(); ++i)
-      if (job_->rows[i].state == RowState::Done && job_->rows[i].labelled) earlier.push_back(label_of(*job_, i));
-    labels_ = std::make_unique<PdfLabelSink>(labels_pdf_path(), *size, std::move(earlier));
+    labels_ = std::make_unique<PdfLabelSink>(labels_pdf_path(), *size, labels_made(*job_));
   } else {
     std::string error;
     auto printer = system_printer(cboLabelTarget->currentText().toStdString(), error);
@@ -99,7 +97,8 @@ LabelSink* JobWindow::label_sink() {
 
 void JobWindow::finish_labels() {
   if (!labels_) return;
-  const std::string error = labels_->finish();
+  // A sink is made only for a press, which this window's lock allows.
+  const std::string error = send_held_labels(*job_, path_, *labels_);
   labels_.reset();
   if (!error.empty()) parts_.messenger->tell(error, MsgIcon::Exclamation);
 }

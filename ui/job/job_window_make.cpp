@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "files/qt/local_path.h"
+#include "files/same_file.h"
 #include "job/job_file.h"
 #include "job/make_job.h"
 #include "pager/capcode.h"
@@ -117,7 +118,7 @@ void JobWindow::save_new_job(const QString& folder, const std::function<Job(JobH
           MsgIcon::Exclamation))
     return;
   // The window's own job is let go first; a job that another program runs is not replaced.
-  if (job_ && std::filesystem::absolute(path) == path_) close_job();
+  if (job_ && same_file(path, path_)) close_job();
   LockAttempt attempt = take_job_lock(path, parts_.me);
   if (!attempt.lock) {
     parts_.messenger->tell(attempt.error, MsgIcon::Exclamation);

@@ -96,4 +96,13 @@ QStringList pdf_qr_codes(const fs::path& pdf, int page, const QRectF& area) {
   return codes;
 }
 
+QString pdf_check(const fs::path& pdf) {
+  QProcess process;
+  process.start("qpdf", {"--check", native(pdf)});
+  if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    return "qpdf did not run: " + process.errorString();
+  if (process.exitCode() == 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
 }  // namespace ktx37::test

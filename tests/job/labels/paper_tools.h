@@ -1,6 +1,7 @@
 #pragma once
 // What a person checks a PDF with: its page sizes (pdfinfo), its text (pdftotext), the QR codes
-// a reader finds on a rendering of a page (pdftoppm, then zbarimg). Each runs the real tool.
+// a reader finds on a rendering of a page (pdftoppm, then zbarimg), and whether its structure is
+// sound (qpdf --check). Each runs the real tool.
 
 #include <QByteArray>
 #include <QRectF>
@@ -38,5 +39,9 @@ std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
 // The contents of every QR code zbar reads on page `page` (only in `area`, in millimetres, when
 // given), rendered at 300 dpi.
 QStringList pdf_qr_codes(const std::filesystem::path& pdf, int page = 1, const QRectF& area = {});
+
+// What qpdf's structural check finds wrong with the file, its warnings included; empty when
+// nothing.
+QString pdf_check(const std::filesystem::path& pdf);
 
 }  // namespace ktx37::test

@@ -118,15 +118,20 @@ TEST_F(TableFileDir, ASaveGivesUpOnAReaderThatHoldsOn) {
   EXPECT_EQ(entries(), std::vector<fs::path>{"order.ktxjob"});
 }
 
-// A read-only target is refused for good: nothing to wait for.
+// A read-only target is refused for good: nothing to wait for, even while a program holds it.
 TEST_F(TableFileDir, AReadOnlyTargetIsNotWaitedFor) {
   const fs::path p = dir_ / "order.ktxjob";
   std::ofstream(p, std::ios::binary) << "old";
   ASSERT_TRUE(SetFileAttributesW(p.c_str(), FILE_ATTRIBUTE_READONLY));
+  const HANDLE held = CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
   ReaderLetsGo clock(0, [] {});
 
-  EXPECT_NE(replace_file(p, bytes_of("new"), clock), "");
+  const std::string error = replace_file(p, bytes_of("new"), clock);
+  CloseHandle(held);
   SetFileAttributesW(p.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_NE(error, "");
   EXPECT_EQ(clock.pauses, 0);
   EXPECT_EQ(slurp(p), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }

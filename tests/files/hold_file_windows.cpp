@@ -21,8 +21,7 @@ int wmain(int argc, wchar_t** argv) {
   std::fflush(stdout);
   char ignored[256];
   DWORD read = 0;
-  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ignored, sizeof ignored, &read, nullptr) && read > 0) {
-  }
+  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), ignored, sizeof ignored, &read, nullptr) && read > 0) {}
   CloseHandle(file);
   return 0;
 }

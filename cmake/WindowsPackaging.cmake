@@ -2,7 +2,8 @@
 # the setup program and portable zip made of it (target ktx37_windows_packages).
 #
 #   bin/          ktx37prog.exe, ktx37ctl.exe, the Qt DLLs they load, the compiler's runtime
-#                 DLLs, libZXing.dll, and the Qt plugins in platforms/, styles/, imageformats/
+#                 DLLs, libZXing.dll, and the Qt plugins that Qt loads for them in platforms/,
+#                 styles/, imageformats/
 #   share/ktx37/  default.tbl as shipped: the start table (the program's folder bin/ stays free
 #                 for a portable program's own default.tbl)
 #   LICENSE.txt, README.txt
@@ -12,17 +13,16 @@ if(KTX37_CORE_ONLY)
   return()
 endif()
 
-# The Qt libraries that the programs load and the plugins that Qt loads for them, from where the
-# Qt of this build keeps them.
-# Labels and delivery lists: Qt Print Support and zxing-cpp (from the same prefix as Qt).
+# The libraries that the programs load, from where the Qt of this build keeps them: Qt's, and
+# zxing-cpp (labels, from the same prefix as Qt). Another library the programs load joins the list.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 find_package(ZXing 1.4 REQUIRED CONFIG)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort Qt6::PrintSupport ZXing::ZXing
-        RUNTIME DESTINATION bin)
-# The window system, the Windows look (renamed in Qt 6.7), the .ico reader for the window's icon,
-# and the screenless platform on which ktx37ctl paints labels and PDFs.
-foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin QModernWindowsStylePlugin QICOPlugin
-               QOffscreenIntegrationPlugin)
+set(KTX37_SHIPPED_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort Qt6::PrintSupport ZXing::ZXing)
+install(IMPORTED_RUNTIME_ARTIFACTS ${KTX37_SHIPPED_LIBRARIES} RUNTIME DESTINATION bin)
+# The plugins that Qt loads for them: the window system (ktx37ctl paints labels on it too), the
+# Windows look (qwindowsvistastyle up to Qt 6.6, qmodernwindowsstyle from Qt 6.7), and the .ico
+# reader for the window's icon.
+foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin QModernWindowsStylePlugin QICOPlugin)
   # Qt 6.1 imports the plugins of a shared Qt only when asked; later versions with their modules.
   if(NOT TARGET Qt6::${plugin})
     find_package(Qt6${plugin} CONFIG QUIET HINTS ${Qt6Gui_DIR} ${Qt6Widgets_DIR})

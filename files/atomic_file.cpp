@@ -70,11 +70,11 @@ std::string save_refusal(const std::filesystem::path& path) {
   return target->string() + ": " + errc_text(std::errc::permission_denied);
 }
 
-std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Clock& clock) {
   std::string error;
   const auto target = regular_target(path, error);
   if (!target) return error;
-  return platform::replace_file(*target, bytes);
+  return platform::replace_file(*target, bytes, clock);
 }
 
 }  // namespace ktx37

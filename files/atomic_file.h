@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "files/busy_file.h"
+
 namespace ktx37 {
 
 // The file that writing to `path` reaches. Links are followed as an open for writing follows
@@ -22,7 +24,9 @@ std::string save_refusal(const std::filesystem::path& path);
 
 // Returns an empty string on success, else the reason. A link is followed: the file it names
 // is created or replaced and the link stays. Only a regular file is replaced. An existing
-// target keeps its permissions.
-std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// target keeps its permissions. Where another program holds the target open for a moment, the
+// replace waits for it by `clock` (kBusyFileWait at most).
+std::string replace_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         Clock& clock = sleeping_clock());
 
 }  // namespace ktx37

@@ -149,7 +149,8 @@ std::optional<std::string> write_in_place(const std::filesystem::path& target, s
 }
 }  // namespace
 
-std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+// A rename replaces a file whoever holds it open: nothing to wait for.
+std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, Clock&) {
   std::optional<TempFile> temp = complete_unnamed(target, bytes);
   if (!temp) {
     std::string error;

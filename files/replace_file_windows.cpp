@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "files/busy_file.h"
 #include "files/temp_names.h"
 #include "files/windows_handle.h"
 
@@ -39,6 +40,23 @@ std::optional<std::pair<Handle, std::filesystem::path>> create_beside(const std:
   return std::nullopt;
 }
 
+// Whether the system refused to move over the target because another program holds it open (a
+// reader that did not allow deletion, or a mapping): that program lets go in a moment. A
+// read-only target is refused for good.
+bool held_by_another_program(const std::filesystem::path& target, DWORD reason) {
+  switch (reason) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE: return true;
+    case ERROR_ACCESS_DENIED: {
+      const DWORD attributes = GetFileAttributesW(target.c_str());
+      return attributes != INVALID_FILE_ATTRIBUTES &&
+             (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+    }
+    default: return false;
+  }
+}
+
 // Writes all bytes and flushes them to the disk. False (GetLastError set) when that fails.
 bool write_through(HANDLE file, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -64,7 +82,7 @@ std::optional<std::string> write_in_place(const std::filesystem::path& target, s
 }
 }  // namespace
 
-std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+std::string replace_file(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, Clock& clock) {
   std::string error;
   auto temp = create_beside(target, error);
   if (!temp) {
@@ -81,8 +99,19 @@ std::string replace_file(const std::filesystem::path& target, std::span<const st
   if (!write_through(file.get(), bytes) || !file.close()) return fail("cannot write");
   // The move reaches the disk before MoveFileExW returns. The new file has the permissions that
   // the folder gives a new file; a read-only target is refused by the system.
-  if (!MoveFileExW(temp_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  DWORD reason = ERROR_SUCCESS;
+  const Attempt moved = attempt_while_busy(
+      [&] {
+        if (MoveFileExW(temp_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+          return Attempt::Done;
+        reason = GetLastError();
+        return held_by_another_program(target, reason) ? Attempt::Busy : Attempt::Failed;
+      },
+      clock);
+  if (moved != Attempt::Done) {
+    SetLastError(reason);
     return fail("cannot replace");
+  }
   remove_stale_temporaries(target, process_ended);
   return "";
 }

@@ -1,10 +1,9 @@
 #include "job/job_file.h"
 
-#include <QFile>
 #include <fstream>
 #include <iterator>
 
-#include "files/qt/local_path.h"
+#include "files/mapped_file.h"
 
 namespace ktx37 {
 
@@ -25,17 +24,16 @@ JobRead read_job_file(const std::filesystem::path& path) {
     return read;
   };
   // A large order is parsed where it lies in the file's mapping, without a copy; a file that
-  // cannot be mapped (empty, not a plain file, or a name that Qt cannot spell) is read whole.
-  QFile file(qt_file_name(path).value_or(QString()));
-  const bool opened = !file.fileName().isEmpty() && file.open(QIODevice::ReadOnly);
-  if (const uchar* mapped = opened && file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+  // cannot be mapped (empty, or not a plain file) is read whole. The file is held only for the
+  // parse: a run that saves the job meanwhile waits for it at most that long.
+  if (const auto mapped = MappedFile::open(path)) {
     // A mapping ends on a whole page, zero-filled past the file's end: where the file ends far
     // enough before a page's end (of the smallest page there is), that is the padding, checked.
-    const auto size = static_cast<std::size_t>(file.size());
+    const std::string_view bytes = mapped->bytes();
     constexpr std::size_t kSmallestPage = 4096;
-    const std::size_t tail = size % kSmallestPage;
-    const bool padded = tail != 0 && tail <= kSmallestPage - kJobPadding && mapped[size] == 0;
-    return parsed({reinterpret_cast<const char*>(mapped), size}, padded);
+    const std::size_t tail = bytes.size() % kSmallestPage;
+    const bool padded = tail != 0 && tail <= kSmallestPage - kJobPadding && bytes.data()[bytes.size()] == 0;
+    return parsed(bytes, padded);
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, "The job file " + shown + " cannot be opened."};

@@ -1,5 +1,6 @@
 #include "job/labels/painting_app.h"
 
+#include <QLoggingCategory>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,12 @@ void without_runtime_folder_warning(QtMsgType type, const QMessageLogContext& co
 }
 }  // namespace
 
+void quiet_platform_messages() {
+  // Rules given in QT_LOGGING_RULES or a configuration file still come after these, so that the
+  // messages can be seen again when Qt's platform itself is looked into.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
+}
+
 std::unique_ptr<QGuiApplication> painting_application(int& argc, char** argv) {
 #ifndef Q_OS_WIN
   // Windows' own platform needs no display and has the system's fonts; elsewhere the offscreen
@@ -30,6 +37,7 @@ std::unique_ptr<QGuiApplication> painting_application(int& argc, char** argv) {
   if (!chosen) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qt_default_handler = qInstallMessageHandler(without_runtime_folder_warning);
+  quiet_platform_messages();
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 

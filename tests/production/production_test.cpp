@@ -11,6 +11,7 @@
 #include "production/csv.h"
 #include "production/pager_copies.h"
 #include "production/programming_record.h"
+#include "production/qt/qt_local_time.h"
 #include "production/record_line.h"
 #include "synth/pll.h"
 #include "table/start_table.h"
@@ -103,6 +104,52 @@ TEST(LocalTimeText, TimesOfAnyOffsetCompareAsInstants) {
   for (const char* text : {"", "2026-12-12T10:31:05", "2026-12-12 10:31:05+01:00", "2026-02-30T10:31:05+01:00",
                            "2026-12-12T24:00:00+01:00", "2026-12-12T10:31:05+01:0x"})
     EXPECT_FALSE(parse_iso_8601(text)) << text;
+}
+
+// The clock that tests may fix takes only the record's own spelling of a real moment: anything
+// else leaves the operator's clock running.
+TEST(LocalTimeText, AFixedTestClockTakesOnlyTheRecordsOwnSpellingOfARealMoment) {
+  const struct {
+    const char* text;
+    const char* taken;  // nullptr: refused
+  } cases[] = {
+      {"2026-12-13T10:42:07+01:00", "2026-12-13T10:42:07+01:00"},
+      {"2028-02-29T23:59:59-04:30", "2028-02-29T23:59:59-04:30"},
+      {"2026-07-01T00:00:00+00:00", "2026-07-01T00:00:00+00:00"},
+      {"", nullptr},
+      {"2026-12-13T10:42:07", nullptr},   // local time of no stated offset
+      {"2026-12-13T10:42:07Z", nullptr},  // another spelling of UTC
+      {"2026-12-13T10:42:07.250+01:00", nullptr},
+      {"2026-12-13 10:42:07+01:00", nullptr},
+      {"2026-12-13T10:42+01:00", nullptr},
+      {"2026-12-13T10:42:07+0100", nullptr},
+      {" 2026-12-13T10:42:07+01:00", nullptr},
+      {"2026-12-13T10:42:07+01:00\n", nullptr},
+      {"2027-02-29T10:00:00+01:00", nullptr},  // no such day
+      {"2026-12-13T24:00:00+01:00", nullptr},
+      {"2026-13-01T10:00:00+01:00", nullptr},
+      {"yesterday", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto taken = exact_local_time(QString::fromUtf8(c.text));
+    if (c.taken) {
+      ASSERT_TRUE(taken) << c.text;
+      EXPECT_EQ(iso_8601(*taken), c.taken);
+    } else {
+      EXPECT_FALSE(taken) << c.text << " taken as " << iso_8601(*taken);
+    }
+  }
+
+  // The clock itself: fixed while the variable is exact, running otherwise.
+  const QByteArray saved = qgetenv(kTestClockVariable);
+  qputenv(kTestClockVariable, "2001-02-03T04:05:06+07:00");
+  EXPECT_EQ(iso_8601(local_time_now()), "2001-02-03T04:05:06+07:00");
+  qputenv(kTestClockVariable, "2001-02-03T04:05:06Z");
+  EXPECT_NE(local_time_now().year, 2001);
+  if (saved.isNull())
+    qunsetenv(kTestClockVariable);
+  else
+    qputenv(kTestClockVariable, saved);
 }
 
 TEST(RecordLine, HeaderAndTheFieldsOfATable) {

@@ -164,6 +164,51 @@ Result Connection::exec(std::string_view sql, std::span<const Param> params) {
   return result;
 }
 
+std::vector<Result> Connection::pipeline(std::span<const Statement> statements) {
+  pg_conn* conn = conn_.get();
+  if (PQenterPipelineMode(conn) != 1) throw connection_error();
+  std::vector<std::string> texts;
+  texts.reserve(statements.size());
+  for (const Statement& statement : statements) {
+    std::vector<const char*> values;
+    for (const Param& p : statement.params) values.push_back(p ? p->c_str() : nullptr);
+    texts.emplace_back(statement.sql);
+    if (PQsendQueryParams(conn, texts.back().c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                          nullptr, 0) != 1) {
+      broken_ = true;
+      throw connection_error();
+    }
+  }
+  if (PQpipelineSync(conn) != 1) {
+    broken_ = true;
+    throw connection_error();
+  }
+  // Each statement's result, each followed by the end of its results; then the sync.
+  std::vector<Result> results;
+  std::optional<Error> failure;
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    pg_result* raw = PQgetResult(conn);
+    if (!raw) {
+      broken_ = true;
+      throw connection_error();
+    }
+    results.emplace_back(raw);
+    const ExecStatusType status = PQresultStatus(raw);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_PIPELINE_ABORTED && !failure)
+      failure = error_of(raw);
+    while (pg_result* more = PQgetResult(conn)) PQclear(more);
+  }
+  while (pg_result* raw = PQgetResult(conn)) {
+    const bool synced = PQresultStatus(raw) == PGRES_PIPELINE_SYNC;
+    PQclear(raw);
+    if (synced) break;
+  }
+  if (PQexitPipelineMode(conn) != 1) broken_ = true;
+  if (failure) throw *failure;
+  if (broken_) throw connection_error();
+  return results;
+}
+
 void Connection::run_script(std::string_view sql) {
   const std::string script(sql);
   const Result result(PQexec(conn_.get(), script.c_str()));
@@ -195,7 +240,9 @@ void Connection::copy_in(std::string_view copy_statement, std::string_view data)
   if (!sent) throw connection_error();
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.exec("BEGIN"); }
+Transaction::Transaction(Connection& connection, Begin begin) : connection_(connection) {
+  if (begin == Begin::kNow) connection_.exec("BEGIN");
+}
 
 Transaction::~Transaction() {
   if (!open_ || connection_.lost()) return;

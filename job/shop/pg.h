@@ -82,6 +82,17 @@ class Connection {
   Result exec(std::string_view sql, std::initializer_list<Param> params) {
     return exec(sql, std::span<const Param>(params.begin(), params.size()));
   }
+  // Several statements sent at once and answered at once (libpq's pipeline): one round trip to
+  // the server instead of one each. Their results in order; throws Error for the first that
+  // failed (the ones after it are not run).
+  struct Statement {
+    std::string_view sql;
+    std::vector<Param> params;
+  };
+  std::vector<Result> pipeline(std::span<const Statement> statements);
+  std::vector<Result> pipeline(std::initializer_list<Statement> statements) {
+    return pipeline(std::span<const Statement>(statements.begin(), statements.size()));
+  }
   // Fixed statements without parameters, several separated by ";" (the schema's steps).
   void run_script(std::string_view sql);
   // COPY ... FROM STDIN with `data` in COPY's text format.
@@ -106,11 +117,15 @@ class Connection {
 // BEGIN; ROLLBACK when it ends without commit().
 class Transaction {
  public:
-  explicit Transaction(Connection& connection);
+  // BEGIN now, or (kSent) it went to the server as the first statement of a pipeline.
+  enum class Begin { kNow, kSent };
+  explicit Transaction(Connection& connection, Begin begin = Begin::kNow);
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
   void commit();
+  // COMMIT went to the server as the last statement of a pipeline, which succeeded.
+  void committed() { open_ = false; }
 
  private:
   Connection& connection_;

@@ -72,25 +72,32 @@ bool ShopBench::hold() {
 }
 
 Claim ShopBench::claim(const PressStart& start) {
-  pg::Transaction transaction(db_);
-  const pg::Result order =
-      db_.exec("SELECT state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE id = $1 FOR SHARE",
-               {pg::number(order_id_)});
+  // Two round trips to the server, whatever the size of the order: its state (held against a
+  // pull meanwhile), this bench's own row under way and the next row to do, locked, at once;
+  // then the claim with the commit.
+  const std::string own_row = "SELECT " + kRowColumns +
+                              " FROM ktx37.rows WHERE order_id = $1 AND state = 'under way' AND bench = $2 "
+                              "ORDER BY row_no LIMIT 1";
+  const std::string next_row = "SELECT " + kRowColumns +
+                               ", reuse_confirmed FROM ktx37.rows WHERE order_id = $1 AND state = 'to do' "
+                               "ORDER BY row_no LIMIT 1 FOR UPDATE SKIP LOCKED";
+  const std::vector<pg::Result> found = db_.pipeline({
+      {"BEGIN", {}},
+      {"SELECT state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE id = $1 FOR SHARE",
+       {pg::number(order_id_)}},
+      {own_row, {pg::number(order_id_), pg::text(bench_)}},
+      {next_row, {pg::number(order_id_)}},
+  });
+  pg::Transaction transaction(db_, pg::Transaction::Begin::kSent);
+  const pg::Result& order = found[1];
+  const pg::Result& own = found[2];
+  const pg::Result& next = found[3];
   if (order.text(0, 0) != kOrderOpen) {
     return {Claim::Outcome::Pulled, std::nullopt, 0,
             "Order " + order_ + " was pulled into a job file on " + order.text(0, 1) +
                 ": it is programmed from that file until the file is pushed back."};
   }
-  const pg::Result own = db_.exec("SELECT " + kRowColumns +
-                                      " FROM ktx37.rows WHERE order_id = $1 AND state = 'under way' AND bench = $2 "
-                                      "ORDER BY row_no LIMIT 1",
-                                  {pg::number(order_id_), pg::text(bench_)});
   if (own.rows() == 1) return {Claim::Outcome::OwnUnderWay, ShopRow{int(own.number(0, 0)), row_of(own, 0)}, 0, {}};
-
-  const pg::Result next = db_.exec("SELECT " + kRowColumns +
-                                       ", reuse_confirmed FROM ktx37.rows WHERE order_id = $1 AND state = 'to do' "
-                                       "ORDER BY row_no LIMIT 1 FOR UPDATE SKIP LOCKED",
-                                   {pg::number(order_id_)});
   if (next.rows() == 0) {
     const pg::Result left =
         db_.exec("SELECT count(*) FROM ktx37.rows WHERE order_id = $1 AND state <> 'done'", {pg::number(order_id_)});
@@ -101,19 +108,23 @@ Claim ShopBench::claim(const PressStart& start) {
   const JobRow row = row_of(next, 0);
   const bool reuse = next.boolean(0, 18);
   const Table image = image_for(template_, row);
-  const pg::Result claimed = db_.exec(
-      kClaimRow, {pg::number(order_id_), pg::text(bench_), pg::number(*row.capcodes[0]), pg::text(start.time),
-                  pg::text(instant_of(start.time)), pg::text(start.port), pg::bytes(start.copy), pg::bytes(image),
-                  pg::number(number), pg::boolean(reuse), pg::number(read_capcode(start.copy, 0))});
-  if (claimed.rows() == 0) {
+  const std::vector<pg::Result> claimed = db_.pipeline({
+      {kClaimRow,
+       {pg::number(order_id_), pg::text(bench_), pg::number(*row.capcodes[0]), pg::text(start.time),
+        pg::text(instant_of(start.time)), pg::text(start.port), pg::bytes(start.copy), pg::bytes(image),
+        pg::number(number), pg::boolean(reuse), pg::number(read_capcode(start.copy, 0))}},
+      {"COMMIT", {}},
+  });
+  transaction.committed();
+  if (claimed[0].rows() == 0) {
+    // The register holds the capcode for another row: nothing changed.
     const auto holder = register_entry(db_, *row.capcodes[0]);
     return {Claim::Outcome::Refused, ShopRow{number, row}, 0,
             "Row " + std::to_string(number) + " of order " + order_ + " is not programmed: its capcode 1 " +
                 capcode1_text(row) + " is given to " + (holder ? register_text(*holder) : "another row") +
                 " (shop register)."};
   }
-  transaction.commit();
-  return {Claim::Outcome::Claimed, ShopRow{number, row_of(claimed, 0)}, 0, {}};
+  return {Claim::Outcome::Claimed, ShopRow{number, row_of(claimed[0], 0)}, 0, {}};
 }
 
 bool ShopBench::start_again(int row, const PressStart& start) {

@@ -159,7 +159,13 @@ TEST_F(ShopBenches, ARowUnderWayIsHandedBackOnlyWhileItsBenchIsNotRunning) {
                  "Row 1 of order ward3 is under way on bench bench-a, which is running: its next press settles it. "
                  "Release it only after that run has ended.");
   }
-  running.reset();  // the run ends (its connection with it)
+  // The run ends, and its session at the server with it (a moment later).
+  const std::string session = scalar(*running, "SELECT pg_backend_pid()");
+  running.reset();
+  for (int i = 0;
+       i < 1000 && scalar(db(), "SELECT count(*) FROM pg_stat_activity WHERE pid = $1", {pg::text(session)}) != "0";
+       ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   const Released released = release_row(db(), "ward3", 1);
   EXPECT_EQ(released.bench, "bench-a");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "job/job_file.h"
 #include "job/shop/shop.h"
 #include "job/shop/shop_bench.h"
 #include "job/shop/shop_history.h"
@@ -144,7 +145,10 @@ TEST(ShopSchema, ADatabaseThatIsNotUtf8IsRefused) {
 }
 
 TEST_F(ShopTest, ABenchsRoleRunsWhatBenchesNeedAndNothingElse) {
+  // The database and roles as README sets them up.
   make_bench_roles();
+  shop_server().admin("REVOKE ALL ON DATABASE " + database_ + " FROM PUBLIC; GRANT CONNECT, TEMPORARY ON DATABASE " +
+                      database_ + " TO ktx37_bench");
   EXPECT_TRUE(init_shop(db()).bench_role);
   pg::Connection bench(address("bench_one"), "ktx37 tests");
   ASSERT_TRUE(push_order(bench, shop_job("ward3"), {"bench-1", false, {}}).pushed);
@@ -154,8 +158,18 @@ TEST_F(ShopTest, ABenchsRoleRunsWhatBenchesNeedAndNothingElse) {
   ASSERT_EQ(claim.outcome, Claim::Outcome::Claimed);
   EXPECT_TRUE(press.finish(claim.row->number, "2026-12-13T10:42:05+01:00"));
   press.mark_recorded(claim.row->number);
+  press.mark_labelled(claim.row->number);
   EXPECT_EQ(capcode_history(bench, 1000).size(), 2u);
   EXPECT_TRUE(load_order(bench, "ward3"));
+  ShopBench other(bench, "ward3", "bench-2");
+  ASSERT_EQ(other.claim({"2026-12-13T10:43:00+01:00", "/dev/ttyUSB1", {}}).row->number, 2);
+  EXPECT_EQ(release_row(bench, "ward3", 2).bench, "bench-2");
+  const auto file = std::filesystem::temp_directory_path() / (database_ + ".ktxjob");
+  pull_order(bench, "ward3", file);
+  Job pulled = *read_job_file(file).job;
+  std::filesystem::remove(file);
+  pulled.rows[1].state = RowState::Done;
+  EXPECT_TRUE(push_order(bench, pulled, {"bench-1", false, {}}).returned);
 
   const char* const refused[] = {
       "CREATE TABLE ktx37.spare (a integer)",

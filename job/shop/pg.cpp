@@ -74,21 +74,27 @@ int Result::rows() const { return PQntuples(result_.get()); }
 
 bool Result::is_null(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
 
+const char* Result::value(int row, int column) const {
+  // A row or column that the result does not have is a fault of the statement's caller.
+  if (row < 0 || row >= PQntuples(result_.get()) || column < 0 || column >= PQnfields(result_.get()))
+    throw Error("the shop's answer has no row " + std::to_string(row) + ", column " + std::to_string(column), "",
+                false);
+  return PQgetvalue(result_.get(), row, column);
+}
+
 std::string Result::text(int row, int column) const {
-  return {PQgetvalue(result_.get(), row, column), static_cast<std::size_t>(PQgetlength(result_.get(), row, column))};
+  const char* text = value(row, column);
+  return {text, static_cast<std::size_t>(PQgetlength(result_.get(), row, column))};
 }
 
-std::int64_t Result::number(int row, int column) const {
-  return std::strtoll(PQgetvalue(result_.get(), row, column), nullptr, 10);
-}
+std::int64_t Result::number(int row, int column) const { return std::strtoll(value(row, column), nullptr, 10); }
 
-bool Result::boolean(int row, int column) const { return PQgetvalue(result_.get(), row, column)[0] == 't'; }
+bool Result::boolean(int row, int column) const { return value(row, column)[0] == 't'; }
 
 std::vector<std::uint8_t> Result::bytes(int row, int column) const {
   if (is_null(row, column)) return {};
   std::size_t length = 0;
-  unsigned char* raw =
-      PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_.get(), row, column)), &length);
+  unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(value(row, column)), &length);
   if (!raw) throw Error("a bytea value cannot be read", "", false);
   std::vector<std::uint8_t> value(raw, raw + length);
   PQfreemem(raw);

@@ -64,6 +64,7 @@ class Result {
 
  private:
   friend class Connection;
+  const char* value(int row, int column) const;
   std::shared_ptr<pg_result> result_;
 };
 

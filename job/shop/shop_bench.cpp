@@ -92,6 +92,7 @@ Claim ShopBench::claim(const PressStart& start) {
   const pg::Result& order = found[1];
   const pg::Result& own = found[2];
   const pg::Result& next = found[3];
+  if (order.rows() == 0) throw ShopError("The shop holds no order named " + order_ + ".");
   if (order.text(0, 0) != kOrderOpen) {
     return {Claim::Outcome::Pulled, std::nullopt, 0,
             "Order " + order_ + " was pulled into a job file on " + order.text(0, 1) +

@@ -19,22 +19,24 @@ bool write_began(const JobRow& row) { return row.state != RowState::ToDo || row.
 
 std::string order_label(std::string_view name) { return "order " + std::string(name); }
 
-// The order's id and state, locked against change (FOR UPDATE) or for reading (FOR SHARE).
+// The order's id and state, read as they stand, locked for reading (FOR SHARE: no one changes
+// them meanwhile), or locked against everyone else (FOR UPDATE).
 struct OrderHead {
   std::int64_t id = 0;
   std::string state;
   std::string state_since;
 };
-std::optional<OrderHead> order_head(pg::Connection& db, const std::string& name, std::string_view lock) {
-  const pg::Result head =
-      db.exec("SELECT id, state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE name = $1 " +
-                  std::string(lock),
-              {pg::text(name)});
+enum class Lock { None, Share, Update };
+std::optional<OrderHead> order_head(pg::Connection& db, const std::string& name, Lock lock) {
+  const std::string select =
+      "SELECT id, state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE name = $1";
+  const char* const locks[] = {"", " FOR SHARE", " FOR UPDATE"};
+  const pg::Result head = db.exec(select + locks[static_cast<int>(lock)], {pg::text(name)});
   if (head.rows() == 0) return std::nullopt;
   return OrderHead{head.number(0, 0), head.text(0, 1), head.text(0, 2)};
 }
 
-OrderHead order_or_refuse(pg::Connection& db, const std::string& name, std::string_view lock) {
+OrderHead order_or_refuse(pg::Connection& db, const std::string& name, Lock lock) {
   auto head = order_head(db, name, lock);
   if (!head) throw ShopError("The shop holds no order named " + name + ".");
   return *head;
@@ -62,9 +64,10 @@ void register_given(pg::Connection& db, std::int64_t order_id, const Job& job, c
       {pg::integers(capcodes), pg::number(order_id), pg::text(bench), pg::texts(times), pg::texts(instants)});
 }
 
-// History lines of the copies and writes of the rows at `rows` (indexes).
-void add_history(pg::Connection& db, std::int64_t order_id, const Job& job, const std::vector<std::size_t>& rows,
-                 const std::string& bench) {
+// History lines of the copies of the rows at `copies` and of the writes of those at `writes`
+// (indexes).
+void add_history(pg::Connection& db, std::int64_t order_id, const Job& job, const std::vector<std::size_t>& copies,
+                 const std::vector<std::size_t>& writes, const std::string& bench) {
   pg::CopyRows lines;
   const auto line = [&](std::string_view kind, std::size_t i, const Table& image) {
     const JobRow& row = job.rows[i];
@@ -73,11 +76,10 @@ void add_history(pg::Connection& db, std::int64_t order_id, const Job& job, cons
     lines.field(row.time).field(instant_of(row.time));
     lines.end_row();
   };
-  for (const std::size_t i : rows) {
-    const JobRow& row = job.rows[i];
-    if (row.copy) line("copy", i, *row.copy);
-    if (row.state == RowState::Done && row.image) line("written", i, *row.image);
-  }
+  for (const std::size_t i : copies)
+    if (job.rows[i].copy) line("copy", i, *job.rows[i].copy);
+  for (const std::size_t i : writes)
+    if (job.rows[i].state == RowState::Done && job.rows[i].image) line("written", i, *job.rows[i].image);
   if (lines.data().empty()) return;
   db.copy_in(
       "COPY ktx37.history (kind, held, image, outcome, bench, port, order_id, row_no, local_time, at) FROM STDIN",
@@ -123,7 +125,7 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
     throw ShopError("The job file's order is not the order " + job.name + " that was pulled from the shop (" + differs +
                     "): push it under another name with --name.");
   Pushed pushed{true, true, {}};
-  std::vector<std::size_t> changed;
+  std::vector<std::size_t> changed, copied, written;  // copies and writes new to the shop
   pg::CopyRows rows;
   for (std::size_t i = 0; i < job.rows.size(); ++i) {
     const JobRow& row = job.rows[i];
@@ -133,6 +135,8 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
         row.copy == before.copy && row.image == before.image)
       continue;
     changed.push_back(i);
+    if (row.copy != before.copy) copied.push_back(i);
+    if (row.state == RowState::Done && before.state != RowState::Done) written.push_back(i);
     // The bench that ran the job file holds what it left under way and did what it finished.
     const bool holds = row.state != RowState::ToDo;
     add_row(rows, head.id, static_cast<int>(i + 1), row, holds ? std::optional(options.bench) : std::nullopt, false);
@@ -147,7 +151,7 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
   }
   step(options, push_step::kRows);
   register_given(db, head.id, job, changed, options.bench);
-  add_history(db, head.id, job, changed, options.bench);
+  add_history(db, head.id, job, copied, written, options.bench);
   step(options, push_step::kRegister);
   db.exec("UPDATE ktx37.orders SET state = $2, state_since = now() WHERE id = $1",
           {pg::number(head.id), pg::text(kOrderOpen)});
@@ -184,7 +188,7 @@ std::optional<ShopOrder> load_order(pg::Connection& db, const std::string& name)
 }
 
 void refuse_taken_name(pg::Connection& db, const std::string& name) {
-  if (order_head(db, name, ""))
+  if (order_head(db, name, Lock::None))
     throw ShopError("The shop holds an order named " + name + " already: give this one another name with --name.");
 }
 
@@ -235,7 +239,7 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
   // One order comes in at a time, so that the clashes found are those that the rows meet.
   db.exec("SELECT pg_advisory_xact_lock($1, $2)", {pg::number(kShopLockClass), pg::number(kOrdersLock)});
   Pushed pushed;
-  if (const auto head = order_head(db, job.name, "FOR UPDATE")) {
+  if (const auto head = order_head(db, job.name, Lock::Update)) {
     if (head->state != kOrderPulled) refuse_taken_name(db, job.name);
     pushed = bring_back(db, job, *head, options);
     transaction.commit();
@@ -264,7 +268,7 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
   db.copy_in("COPY ktx37.rows (" + std::string(kCopyColumns) + ") FROM STDIN", rows.data());
   step(options, push_step::kRows);
   register_given(db, id, job, began, options.bench);
-  add_history(db, id, job, began, options.bench);
+  add_history(db, id, job, began, began, options.bench);
   step(options, push_step::kRegister);
   transaction.commit();
   pushed.pushed = true;
@@ -273,7 +277,7 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
 
 Pulled pull_order(pg::Connection& db, const std::string& name, const std::filesystem::path& file) {
   pg::Transaction transaction(db);
-  const OrderHead head = order_or_refuse(db, name, "FOR UPDATE");
+  const OrderHead head = order_or_refuse(db, name, Lock::Update);
   const pg::Result under_way = db.exec(
       "SELECT row_no, bench, started FROM ktx37.rows WHERE order_id = $1 AND state = 'under way' ORDER BY row_no",
       {pg::number(head.id)});
@@ -304,7 +308,7 @@ Pulled pull_order(pg::Connection& db, const std::string& name, const std::filesy
 
 Released release_row(pg::Connection& db, const std::string& name, int row) {
   pg::Transaction transaction(db);
-  const OrderHead head = order_or_refuse(db, name, "FOR SHARE");
+  const OrderHead head = order_or_refuse(db, name, Lock::Share);
   const pg::Result held =
       db.exec("SELECT state, bench, started, capcode1 FROM ktx37.rows WHERE order_id = $1 AND row_no = $2 FOR UPDATE",
               {pg::number(head.id), pg::number(row)});

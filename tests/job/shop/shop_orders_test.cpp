@@ -75,7 +75,7 @@ TEST_F(ShopOrders, APushedOrderIsPulledBackByteForByte) {
             "1000 1008 1024");
   EXPECT_EQ(register_text(*register_entry(db(), 1008)), "order ward3 row 2 on 2026-12-13");
   // Copies of rows 1 and 2, writes of the done rows 1 and 4.
-  EXPECT_EQ(scalar(db(), "SELECT string_agg(kind || ' ' || row_no, ', ' ORDER BY id) FROM ktx37.history"),
+  EXPECT_EQ(scalar(db(), "SELECT string_agg(kind || ' ' || row_no, ', ' ORDER BY row_no, id) FROM ktx37.history"),
             "copy 1, written 1, copy 2, written 4");
 
   const Pulled pulled = pull_order(db(), "ward3", file("ward3.ktxjob"));

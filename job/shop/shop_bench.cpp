@@ -72,9 +72,9 @@ bool ShopBench::hold() {
 }
 
 Claim ShopBench::claim(const PressStart& start) {
-  // Two round trips to the server, whatever the size of the order: its state (held against a
-  // pull meanwhile), this bench's own row under way and the next row to do, locked, at once;
-  // then the claim with the commit.
+  // Two round trips to the server, whatever the size of the order: its state (the order's lock
+  // shared first, so that no pull changes it meanwhile), this bench's own row under way and the
+  // next row to do, locked, at once; then the claim with the commit.
   const std::string own_row = "SELECT " + kRowColumns +
                               " FROM ktx37.rows WHERE order_id = $1 AND state = 'under way' AND bench = $2 "
                               "ORDER BY row_no LIMIT 1";
@@ -83,15 +83,16 @@ Claim ShopBench::claim(const PressStart& start) {
                                "ORDER BY row_no LIMIT 1 FOR UPDATE SKIP LOCKED";
   const std::vector<pg::Result> found = db_.pipeline({
       {"BEGIN", {}},
-      {"SELECT state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE id = $1 FOR SHARE",
+      {"SELECT pg_advisory_xact_lock_shared($1, $2)", {pg::number(kOrderLockClass), pg::number(order_id_)}},
+      {"SELECT state, to_char(state_since, 'YYYY-MM-DD HH24:MI') FROM ktx37.orders WHERE id = $1",
        {pg::number(order_id_)}},
       {own_row, {pg::number(order_id_), pg::text(bench_)}},
       {next_row, {pg::number(order_id_)}},
   });
   pg::Transaction transaction(db_, pg::Transaction::Begin::kSent);
-  const pg::Result& order = found[1];
-  const pg::Result& own = found[2];
-  const pg::Result& next = found[3];
+  const pg::Result& order = found[2];
+  const pg::Result& own = found[3];
+  const pg::Result& next = found[4];
   if (order.rows() == 0) throw ShopError("The shop holds no order named " + order_ + ".");
   if (order.text(0, 0) != kOrderOpen) {
     return {Claim::Outcome::Pulled, std::nullopt, 0,
@@ -105,6 +106,7 @@ Claim ShopBench::claim(const PressStart& start) {
     const int elsewhere = static_cast<int>(left.number(0, 0));
     return {elsewhere ? Claim::Outcome::HeldElsewhere : Claim::Outcome::NothingLeft, std::nullopt, elsewhere, {}};
   }
+  if (at_) at_(claim_step::kLocked);
   const int number = static_cast<int>(next.number(0, 0));
   const JobRow row = row_of(next, 0);
   const bool reuse = next.boolean(0, 18);

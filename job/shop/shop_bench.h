@@ -6,8 +6,10 @@
 // copy and every image written.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "job/job.h"
 #include "job/shop/pg.h"
@@ -41,6 +43,11 @@ struct Claim {
   int elsewhere = 0;
   std::string refusal;
 };
+
+// Steps of a claim, for ShopBench::at.
+namespace claim_step {
+inline constexpr std::string_view kLocked = "row locked";  // the next row to do is locked, not yet claimed
+}  // namespace claim_step
 
 // What the register knows of a capcode: the row that holds it.
 struct RegisterEntry {
@@ -90,7 +97,11 @@ class ShopBench {
   void mark_recorded(int row);
   void mark_labelled(int row);
 
+  // Called after each step of a claim (claim_step); may throw to stop there (a test's seam).
+  void at(std::function<void(std::string_view)> step) { at_ = std::move(step); }
+
  private:
+  std::function<void(std::string_view)> at_;
   pg::Connection& db_;
   std::string order_;
   std::string bench_;

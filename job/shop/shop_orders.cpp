@@ -42,6 +42,12 @@ OrderHead order_or_refuse(pg::Connection& db, const std::string& name, Lock lock
   return *head;
 }
 
+// The order's state is changed by this transaction alone, once the benches' claims under way
+// have ended; no claim starts until it ends.
+void hold_against_claims(pg::Connection& db, std::int64_t order_id) {
+  db.exec("SELECT pg_advisory_xact_lock($1, $2)", {pg::number(kOrderLockClass), pg::number(order_id)});
+}
+
 // The register's entries of the rows at `rows` (indexes) whose write started, the newer entry winning
 // where a confirmed reuse meets the capcode's earlier holder.
 void register_given(pg::Connection& db, std::int64_t order_id, const Job& job, const std::vector<std::size_t>& rows,
@@ -241,6 +247,7 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
   Pushed pushed;
   if (const auto head = order_head(db, job.name, Lock::Update)) {
     if (head->state != kOrderPulled) refuse_taken_name(db, job.name);
+    hold_against_claims(db, head->id);
     pushed = bring_back(db, job, *head, options);
     transaction.commit();
     return pushed;
@@ -278,6 +285,7 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
 Pulled pull_order(pg::Connection& db, const std::string& name, const std::filesystem::path& file) {
   pg::Transaction transaction(db);
   const OrderHead head = order_or_refuse(db, name, Lock::Update);
+  hold_against_claims(db, head.id);
   const pg::Result under_way = db.exec(
       "SELECT row_no, bench, started FROM ktx37.rows WHERE order_id = $1 AND state = 'under way' ORDER BY row_no",
       {pg::number(head.id)});

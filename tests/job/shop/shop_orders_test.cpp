@@ -3,6 +3,8 @@
 // server's loss interrupts leaving nothing behind.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "job/job_file.h"
 #include "job/shop/shop.h"
 #include "job/shop/shop_bench.h"
@@ -115,6 +117,28 @@ TEST_F(ShopOrders, APulledOrderIsProgrammedFromItsFileUntilItIsPushedBack) {
   ShopBench offline_bench(db(), "ward3", "bench-9");
   EXPECT_EQ(offline_bench.claim({}).row->number, 2);
   EXPECT_EQ(bench.claim({"2026-12-13T11:00:00+01:00", "/dev/ttyUSB0", {}}).row->number, 3);
+}
+
+TEST_F(ShopOrders, APullWaitsForAClaimUnderWayAndSeesItsRow) {
+  ASSERT_TRUE(push_order(db(), shop_job("ward3", 2), {"bench-1", false, {}}).pushed);
+  pg::Connection bench_db = connect();
+  ShopBench bench(bench_db, "ward3", "bench-1");
+  std::string pull_refusal;
+  std::thread pull;
+  // The pull starts while the bench's claim holds its row, and waits for it.
+  bench.at([&](std::string_view) {
+    pull = std::thread([&] { pull_refusal = refusal([&] { pull_order(db(), "ward3", file("ward3.ktxjob")); }); });
+    pg::Connection watcher = connect();
+    for (int i = 0; i < 1000 && scalar(watcher,
+                                       "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT "
+                                       "granted") == "0";
+         ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  EXPECT_EQ(bench.claim({"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", {}}).outcome, Claim::Outcome::Claimed);
+  pull.join();
+  EXPECT_EQ(pull_refusal.rfind("Order ward3 has rows under way (row 1 on bench bench-1 ", 0), 0u) << pull_refusal;
+  EXPECT_FALSE(std::filesystem::exists(file("ward3.ktxjob")));
 }
 
 TEST_F(ShopOrders, RefusalsSayWhy) {

@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
                 server ? "a server of its own, flushed to disk" : "the shop named");
 
     auto t = Clock::now();
-    if (!push_order(db, order_of("bench", rows), {"office", true, {}}).pushed) {
+    if (!push_order(db, order_of("bench", rows), {"office", false, true, {}}).pushed) {
       std::fprintf(stderr, "the order was not pushed (its capcodes clash)\n");
       return 1;
     }

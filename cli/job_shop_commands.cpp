@@ -88,7 +88,7 @@ bool add_shop_clashes(Shop& shop, std::vector<OrderProblem>& problems, const std
 
 int push_new_order(Shop& shop, const Job& job, bool allow_reused, const std::string& bench, bool plan) {
   return on_shop([&] {
-    const Pushed pushed = push_order(shop.db(), job, {bench, allow_reused, {}});
+    const Pushed pushed = push_order(shop.db(), job, {bench, false, allow_reused, {}});
     // Clashes that came into the shop since the list was checked.
     if (!pushed.pushed) {
       tell_problems("the shop", pushed.problems, {allow_reused, true}, plan, "no order made");
@@ -138,7 +138,10 @@ int run_job_push_command(const QStringList& args) {
   const auto db = open_shop_or_tell(*address);
   if (!db) return kExitFailure;
   return on_shop([&] {
-    const Pushed pushed = push_order(db->db(), job, {bench_name(parser, bench), parser.isSet(allow_reused), {}});
+    // Without --bench, the rows that the file's run left under way are held by this PC with the
+    // row's board, as a run of the shop on this PC with that board names itself.
+    const Pushed pushed =
+        push_order(db->db(), job, {bench_name(parser, bench), !parser.isSet(bench), parser.isSet(allow_reused), {}});
     if (tell_problems(file, pushed.problems, {parser.isSet(allow_reused), true}, made_by_plan(job), "not pushed"))
       return kExitFailure;
     const QString order = text_of(job.name);

@@ -18,8 +18,8 @@ QCommandLineOption shop_option() {
 
 QCommandLineOption bench_option() {
   return QCommandLineOption("bench",
-                            "This bench's name in the shop (default: the PC's host name, with the port when --port "
-                            "is given).",
+                            "This bench's name in the shop (default: the PC's host name, with the board's device: "
+                            "shop-pc:/dev/ttyUSB0).",
                             "NAME");
 }
 

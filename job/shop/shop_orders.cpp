@@ -17,6 +17,11 @@ using namespace shop_rows;
 
 bool write_began(const JobRow& row) { return row.state != RowState::ToDo || row.attempts > 0; }
 
+// The bench that ran a row of a pushed job file.
+std::string bench_of(const PushOptions& options, const JobRow& row) {
+  return options.bench_with_port && !row.port.empty() ? options.bench + ":" + row.port : options.bench;
+}
+
 std::string order_label(std::string_view name) { return "order " + std::string(name); }
 
 // The order's id and state, read as they stand, locked for reading (FOR SHARE: no one changes
@@ -51,34 +56,35 @@ void hold_against_claims(pg::Connection& db, std::int64_t order_id) {
 // The register's entries of the rows at `rows` (indexes) whose write started, the newer entry winning
 // where a confirmed reuse meets the capcode's earlier holder.
 void register_given(pg::Connection& db, std::int64_t order_id, const Job& job, const std::vector<std::size_t>& rows,
-                    const std::string& bench) {
+                    const PushOptions& options) {
   std::vector<std::int64_t> capcodes;
-  std::vector<std::string> times, instants;
+  std::vector<std::string> benches, times, instants;
   for (const std::size_t i : rows) {
     const JobRow& row = job.rows[i];
     if (!write_began(row)) continue;
     capcodes.push_back(*row.capcodes[0]);
+    benches.push_back(bench_of(options, row));
     times.push_back(row.time);
     instants.push_back(instant_of(row.time));
   }
   if (capcodes.empty()) return;
   db.exec(
       "INSERT INTO ktx37.register AS g (capcode, order_id, bench, local_time, at) "
-      "SELECT c, $2, $3, t, i FROM unnest($1::integer[], $4::text[], $5::timestamptz[]) AS u(c, t, i) "
+      "SELECT c, $2, b, t, i FROM unnest($1::integer[], $3::text[], $4::text[], $5::timestamptz[]) AS u(c, b, t, i) "
       "ON CONFLICT (capcode) DO UPDATE SET order_id = EXCLUDED.order_id, bench = EXCLUDED.bench, "
       "local_time = EXCLUDED.local_time, at = EXCLUDED.at WHERE EXCLUDED.at > g.at OR g.order_id = EXCLUDED.order_id",
-      {pg::integers(capcodes), pg::number(order_id), pg::text(bench), pg::texts(times), pg::texts(instants)});
+      {pg::integers(capcodes), pg::number(order_id), pg::texts(benches), pg::texts(times), pg::texts(instants)});
 }
 
 // History lines of the copies of the rows at `copies` and of the writes of those at `writes`
 // (indexes).
 void add_history(pg::Connection& db, std::int64_t order_id, const Job& job, const std::vector<std::size_t>& copies,
-                 const std::vector<std::size_t>& writes, const std::string& bench) {
+                 const std::vector<std::size_t>& writes, const PushOptions& options) {
   pg::CopyRows lines;
   const auto line = [&](std::string_view kind, std::size_t i, const Table& image) {
     const JobRow& row = job.rows[i];
     lines.field(kind).field(std::int64_t{read_capcode(image, 0)}).bytes(image).field(std::string_view("OK"));
-    lines.field(bench).field(row.port).field(order_id).field(static_cast<std::int64_t>(i + 1));
+    lines.field(bench_of(options, row)).field(row.port).field(order_id).field(static_cast<std::int64_t>(i + 1));
     lines.field(row.time).field(instant_of(row.time));
     lines.end_row();
   };
@@ -145,7 +151,8 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
     if (row.state == RowState::Done && before.state != RowState::Done) written.push_back(i);
     // The bench that ran the job file holds what it left under way and did what it finished.
     const bool holds = row.state != RowState::ToDo;
-    add_row(rows, head.id, static_cast<int>(i + 1), row, holds ? std::optional(options.bench) : std::nullopt, false);
+    add_row(rows, head.id, static_cast<int>(i + 1), row, holds ? std::optional(bench_of(options, row)) : std::nullopt,
+            false);
   }
   if (!changed.empty()) {
     db.exec("CREATE TEMPORARY TABLE incoming_rows (LIKE ktx37.rows) ON COMMIT DROP");
@@ -156,8 +163,8 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
         "FROM incoming_rows i WHERE r.order_id = i.order_id AND r.row_no = i.row_no");
   }
   step(options, push_step::kRows);
-  register_given(db, head.id, job, changed, options.bench);
-  add_history(db, head.id, job, copied, written, options.bench);
+  register_given(db, head.id, job, changed, options);
+  add_history(db, head.id, job, copied, written, options);
   step(options, push_step::kRegister);
   db.exec("UPDATE ktx37.orders SET state = $2, state_since = now() WHERE id = $1",
           {pg::number(head.id), pg::text(kOrderOpen)});
@@ -268,14 +275,14 @@ Pushed push_order(pg::Connection& db, const Job& job, const PushOptions& options
   for (std::size_t i = 0; i < job.rows.size(); ++i) {
     const JobRow& row = job.rows[i];
     const bool holds = row.state != RowState::ToDo;
-    add_row(rows, id, static_cast<int>(i + 1), row, holds ? std::optional(options.bench) : std::nullopt,
+    add_row(rows, id, static_cast<int>(i + 1), row, holds ? std::optional(bench_of(options, row)) : std::nullopt,
             confirmed.contains(*row.capcodes[0]));
     if (write_began(row)) began.push_back(i);
   }
   db.copy_in("COPY ktx37.rows (" + std::string(kCopyColumns) + ") FROM STDIN", rows.data());
   step(options, push_step::kRows);
-  register_given(db, id, job, began, options.bench);
-  add_history(db, id, job, began, began, options.bench);
+  register_given(db, id, job, began, options);
+  add_history(db, id, job, began, began, options);
   step(options, push_step::kRegister);
   transaction.commit();
   pushed.pushed = true;

@@ -52,7 +52,11 @@ std::vector<OrderProblem> capcode_clashes(pg::Connection& db, const std::vector<
 std::vector<CapcodeAt> job_capcodes(const Job& job);
 
 struct PushOptions {
-  std::string bench;                         // who pushes: holds the rows under way of the job file
+  // The bench that ran the job file: it holds the rows left under way and did those done. With
+  // `bench_with_port`, each row's is the bench and the row's port, "shop-pc:/dev/ttyUSB0", as a
+  // run on that PC and board names itself by default.
+  std::string bench;
+  bool bench_with_port = false;
   bool allow_reused = false;                 // the operator confirmed the capcodes given before
   std::function<void(std::string_view)> at;  // called after each step; may throw (a test's seam)
 };

@@ -34,7 +34,7 @@ PressStart start_on(const char* port, std::uint32_t pager_capcode = 555) {
 
 class ShopBenches : public ShopTest {
  protected:
-  void push(const Job& job) { ASSERT_TRUE(push_order(db(), job, {"office", false, {}}).pushed); }
+  void push(const Job& job) { ASSERT_TRUE(push_order(db(), job, {"office", false, false, {}}).pushed); }
 };
 
 TEST_F(ShopBenches, ABenchSettlesItsOwnRowFirstAndSkipsAnothersRow) {
@@ -190,7 +190,7 @@ TEST_F(ShopBenches, AConfirmedReuseTakesACapcodeOnlyFromARowThatIsNoLongerUnderW
   push(shop_job("old", 2));  // 1000, 1008
   ShopBench old_bench(db(), "old", "bench-a");
   ASSERT_EQ(old_bench.claim(start_on("/dev/ttyUSB0")).row->number, 1);
-  ASSERT_TRUE(push_order(db(), shop_job("new", 2), {"office", true, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("new", 2), {"office", false, true, {}}).pushed);
   ShopBench new_bench(db(), "new", "bench-b");
 
   const Claim refused = new_bench.claim(start_on("/dev/ttyUSB1"));

@@ -64,7 +64,7 @@ class ShopOrders : public ShopTest {
 
 TEST_F(ShopOrders, APushedOrderIsPulledBackByteForByte) {
   const Job job = varied_job();
-  const Pushed pushed = push_order(db(), job, {"bench-1", false, {}});
+  const Pushed pushed = push_order(db(), job, {"bench-1", false, false, {}});
   ASSERT_TRUE(pushed.pushed);
   EXPECT_TRUE(pushed.problems.empty());
 
@@ -87,8 +87,26 @@ TEST_F(ShopOrders, APushedOrderIsPulledBackByteForByte) {
   EXPECT_EQ(load_order(db(), "ward3")->state, kOrderPulled);
 }
 
+TEST_F(ShopOrders, ARowThatAJobFileLeftUnderWayIsHeldByTheBenchAndBoardThatRanIt) {
+  Job job = shop_job("ward3", 3);
+  mark_done(job, 0);  // on /dev/ttyUSB0
+  job.rows[1].state = RowState::UnderWay;
+  job.rows[1].attempts = 1;
+  job.rows[1].port = "/dev/ttyUSB1";
+  job.rows[1].time = "2026-12-13T10:50:00+01:00";
+  job.rows[1].image = row_image(job, 1);
+  ASSERT_TRUE(push_order(db(), job, {"shop-pc", true, false, {}}).pushed);
+  EXPECT_EQ(load_order(db(), "ward3")->benches,
+            (std::vector<std::string>{"shop-pc:/dev/ttyUSB0", "shop-pc:/dev/ttyUSB1", ""}));
+  // The run of the shop on that PC with that board settles it; the other board goes on.
+  ShopBench same(db(), "ward3", "shop-pc:/dev/ttyUSB1");
+  EXPECT_EQ(same.claim({}).outcome, Claim::Outcome::OwnUnderWay);
+  ShopBench other(db(), "ward3", "shop-pc:/dev/ttyUSB0");
+  EXPECT_EQ(other.claim({"2026-12-13T11:00:00+01:00", "/dev/ttyUSB0", {}}).row->number, 3);
+}
+
 TEST_F(ShopOrders, APulledOrderIsProgrammedFromItsFileUntilItIsPushedBack) {
-  ASSERT_TRUE(push_order(db(), shop_job("ward3", 3), {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("ward3", 3), {"bench-1", false, false, {}}).pushed);
   pull_order(db(), "ward3", file("ward3.ktxjob"));
   ShopBench bench(db(), "ward3", "bench-1");
   const Claim refused = bench.claim({"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", {}});
@@ -103,7 +121,7 @@ TEST_F(ShopOrders, APulledOrderIsProgrammedFromItsFileUntilItIsPushedBack) {
   offline.rows[1].attempts = 1;
   offline.rows[1].time = "2026-12-13T10:50:00+01:00";
   offline.rows[1].image = row_image(offline, 1);
-  const Pushed back = push_order(db(), offline, {"bench-9", false, {}});
+  const Pushed back = push_order(db(), offline, {"bench-9", false, false, {}});
   EXPECT_TRUE(back.pushed);
   EXPECT_TRUE(back.returned);
 
@@ -120,7 +138,7 @@ TEST_F(ShopOrders, APulledOrderIsProgrammedFromItsFileUntilItIsPushedBack) {
 }
 
 TEST_F(ShopOrders, APullWaitsForAClaimUnderWayAndSeesItsRow) {
-  ASSERT_TRUE(push_order(db(), shop_job("ward3", 2), {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("ward3", 2), {"bench-1", false, false, {}}).pushed);
   pg::Connection bench_db = connect();
   ShopBench bench(bench_db, "ward3", "bench-1");
   std::string pull_refusal;
@@ -142,7 +160,7 @@ TEST_F(ShopOrders, APullWaitsForAClaimUnderWayAndSeesItsRow) {
 }
 
 TEST_F(ShopOrders, RefusalsSayWhy) {
-  ASSERT_TRUE(push_order(db(), shop_job("ward3", 3), {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("ward3", 3), {"bench-1", false, false, {}}).pushed);
   ShopBench bench(db(), "ward3", "bench-1");
   ASSERT_EQ(bench.claim({"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", {}}).outcome, Claim::Outcome::Claimed);
   const struct {
@@ -152,7 +170,7 @@ TEST_F(ShopOrders, RefusalsSayWhy) {
   } cases[] = {
       {"an order's name twice",
        [&] {
-         push_order(db(), shop_job("ward3", 1, 4000), {"bench-2", false, {}});
+         push_order(db(), shop_job("ward3", 1, 4000), {"bench-2", false, false, {}});
        },
        "The shop holds an order named ward3 already: give this one another name with --name."},
       {"an order that is not there", [&] { pull_order(db(), "ward4", file("ward4.ktxjob")); },
@@ -175,7 +193,7 @@ TEST_F(ShopOrders, RefusalsSayWhy) {
   bench.fail(1, "Write Error !", true, "2026-12-13T10:43:00+01:00");
   pull_order(db(), "ward3", file("ward3.ktxjob"));
   EXPECT_EQ(refusal([&] {
-              push_order(db(), shop_job("ward3", 3, 4000), {"bench-2", false, {}});
+              push_order(db(), shop_job("ward3", 3, 4000), {"bench-2", false, false, {}});
             }),
             "The job file's order is not the order ward3 that was pulled from the shop (row 1 differs): push it under "
             "another name with --name.");
@@ -188,10 +206,10 @@ TEST_F(ShopOrders, AnOrderIsRefusedWithEveryCapcodeThatTheShopGaveOrHolds) {
   first.rows[2].state = RowState::UnderWay;
   first.rows[2].attempts = 1;
   first.rows[2].image = row_image(first, 2);
-  ASSERT_TRUE(push_order(db(), first, {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), first, {"bench-1", false, false, {}}).pushed);
 
   const Job second = shop_job("ward2", 4, 992);  // lines 2 to 5: 992, 1000, 1008, 1016
-  const Pushed refused = push_order(db(), second, {"bench-2", false, {}});
+  const Pushed refused = push_order(db(), second, {"bench-2", false, false, {}});
   EXPECT_FALSE(refused.pushed);
   std::vector<std::string> told;
   for (const OrderProblem& p : refused.problems) told.push_back(problem_line_text(p));
@@ -205,7 +223,7 @@ TEST_F(ShopOrders, AnOrderIsRefusedWithEveryCapcodeThatTheShopGaveOrHolds) {
   EXPECT_FALSE(load_order(db(), "ward2"));
 
   // Confirmed, the order comes in; only its clashing rows carry the confirmation.
-  const Pushed confirmed = push_order(db(), second, {"bench-2", true, {}});
+  const Pushed confirmed = push_order(db(), second, {"bench-2", false, true, {}});
   EXPECT_TRUE(confirmed.pushed);
   EXPECT_EQ(confirmed.problems.size(), 3u);
   EXPECT_EQ(scalar(db(),
@@ -218,8 +236,8 @@ TEST_F(ShopOrders, TheDatabaseItselfRefusesACapcodeTwice) {
   Job first = shop_job("ward1", 2);
   mark_done(first, 0);
   first.rows[0].attempts = 1;
-  ASSERT_TRUE(push_order(db(), first, {"bench-1", false, {}}).pushed);
-  ASSERT_TRUE(push_order(db(), shop_job("ward2", 1, 4000), {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), first, {"bench-1", false, false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("ward2", 1, 4000), {"bench-1", false, false, {}}).pushed);
   // Statements that a faulty program (or a person with the database's tools) might run.
   const struct {
     const char* statement;
@@ -250,7 +268,7 @@ TEST_F(ShopOrders, TheDatabaseItselfRefusesACapcodeTwice) {
 }
 
 TEST_F(ShopOrders, AServerLostDuringAPushLeavesNothingAndTheNextPushGoesOn) {
-  const PushOptions stopping{"bench-1", false, [](std::string_view step) {
+  const PushOptions stopping{"bench-1", false, false, [](std::string_view step) {
                                if (step == push_step::kRows) shop_server().stop_immediately();
                              }};
   try {
@@ -266,7 +284,7 @@ TEST_F(ShopOrders, AServerLostDuringAPushLeavesNothingAndTheNextPushGoesOn) {
   EXPECT_FALSE(load_order(db(), "ward3"));
   EXPECT_EQ(scalar(db(), "SELECT (SELECT count(*) FROM ktx37.rows) + (SELECT count(*) FROM ktx37.register)"), "0");
 
-  EXPECT_TRUE(push_order(db(), varied_job(), {"bench-1", false, {}}).pushed);
+  EXPECT_TRUE(push_order(db(), varied_job(), {"bench-1", false, false, {}}).pushed);
   EXPECT_EQ(job_bytes(load_order(db(), "ward3")->job), job_bytes(varied_job()));
 }
 

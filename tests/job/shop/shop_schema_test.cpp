@@ -151,7 +151,7 @@ TEST_F(ShopTest, ABenchsRoleRunsWhatBenchesNeedAndNothingElse) {
                       database_ + " TO ktx37_bench");
   EXPECT_TRUE(init_shop(db()).bench_role);
   pg::Connection bench(address("bench_one"), "ktx37 tests");
-  ASSERT_TRUE(push_order(bench, shop_job("ward3"), {"bench-1", false, {}}).pushed);
+  ASSERT_TRUE(push_order(bench, shop_job("ward3"), {"bench-1", false, false, {}}).pushed);
   ShopBench press(bench, "ward3", "bench-1");
   ASSERT_TRUE(press.hold());
   const Claim claim = press.claim({"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", {}});
@@ -169,7 +169,7 @@ TEST_F(ShopTest, ABenchsRoleRunsWhatBenchesNeedAndNothingElse) {
   Job pulled = *read_job_file(file).job;
   std::filesystem::remove(file);
   pulled.rows[1].state = RowState::Done;
-  EXPECT_TRUE(push_order(bench, pulled, {"bench-1", false, {}}).returned);
+  EXPECT_TRUE(push_order(bench, pulled, {"bench-1", false, false, {}}).returned);
 
   const char* const refused[] = {
       "CREATE TABLE ktx37.spare (a integer)",

@@ -81,6 +81,8 @@ Claim ShopBench::claim(const PressStart& start) {
   const std::string next_row = "SELECT " + kRowColumns +
                                ", reuse_confirmed FROM ktx37.rows WHERE order_id = $1 AND state = 'to do' "
                                "ORDER BY row_no LIMIT 1 FOR UPDATE SKIP LOCKED";
+  // Rolled back unless committed, also when a statement after the BEGIN fails.
+  pg::Transaction transaction(db_, pg::Transaction::Begin::kSent);
   const std::vector<pg::Result> found = db_.pipeline({
       {"BEGIN", {}},
       {"SELECT pg_advisory_xact_lock_shared($1, $2)", {pg::number(kOrderLockClass), pg::number(order_id_)}},
@@ -89,7 +91,6 @@ Claim ShopBench::claim(const PressStart& start) {
       {own_row, {pg::number(order_id_), pg::text(bench_)}},
       {next_row, {pg::number(order_id_)}},
   });
-  pg::Transaction transaction(db_, pg::Transaction::Begin::kSent);
   const pg::Result& order = found[2];
   const pg::Result& own = found[3];
   const pg::Result& next = found[4];

@@ -4,6 +4,7 @@
 #include "cli/job_make_commands.h"
 #include "cli/job_paper_commands.h"
 #include "cli/job_run_command.h"
+#include "cli/job_shop_commands.h"
 #include "production/qt/qt_local_time.h"
 
 #include <QSysInfo>
@@ -25,7 +26,13 @@ const char* const kJobUsage =
     "                       write the delivery list of the done pagers\n"
     "  labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29]\n"
     "                       write the labels of done pagers\n"
+    "  push FILE.ktxjob     put a job file's order into the shop, where many benches run it\n"
+    "  pull NAME FILE.ktxjob\n"
+    "                       write an order of the shop back into a job file\n"
+    "  release NAME ROW     hand a row under way on a bench back, once its pager is found\n"
     "\n"
+    "With --shop URL (or KTX37_SHOP, for a JOB that is not a *.ktxjob file), new, status, export and labels\n"
+    "take JOB as the name of an order in the shop.\n"
     "'ktx37ctl job COMMAND --help' describes the options of a command.\n";
 
 }  // namespace
@@ -54,6 +61,9 @@ int run_job_command(const QStringList& args) {
   if (command == "status") return run_job_status_command(rest);
   if (command == "export") return run_job_export_command(rest);
   if (command == "labels") return run_job_labels_command(rest);
+  if (command == "push") return run_job_push_command(rest);
+  if (command == "pull") return run_job_pull_command(rest);
+  if (command == "release") return run_job_release_command(rest);
   print_error("unknown job command '" + command + "' (see 'ktx37ctl job --help')");
   return kExitUsage;
 }

@@ -8,6 +8,8 @@
 
 #include "cli/console.h"
 #include "cli/job_command.h"
+#include "cli/job_shop_commands.h"
+#include "cli/shop_access.h"
 #include "cli/subcommand.h"
 #include "files/job_lock.h"
 #include "files/qt/local_path.h"
@@ -36,23 +38,6 @@ bool may_replace(const QString& file, bool force, std::unique_ptr<JobLock>& lock
   return false;
 }
 
-// Tells every problem on stderr; true when they stop the job.
-bool tell_problems(const QString& where, const std::vector<OrderProblem>& problems, Confirmed confirmed, bool plan) {
-  for (const OrderProblem& p : problems) {
-    QString text = where + ": " + QString::fromStdString(problem_line_text(p, plan));
-    if (p.kind == ProblemKind::Warning) text = "warning: " + text;
-    if (p.kind == ProblemKind::NeedsConfirmation) {
-      const bool reused = p.confirmation == Confirmation::Reused;
-      if (reused ? confirmed.reused : confirmed.idle_codeword) text = "warning: " + text;
-      text += reused ? " (--allow-reused to give it again)" : " (--allow-idle to use it)";
-    }
-    print_message(text);
-  }
-  if (!blocks_job(problems, confirmed)) return false;
-  print_error("no job written: " + where + " has problems (listed above)");
-  return true;
-}
-
 std::optional<std::int64_t> whole_number(const QCommandLineParser& parser, const QCommandLineOption& option) {
   bool ok = false;
   const qlonglong value = parser.value(option).trimmed().toLongLong(&ok);
@@ -65,7 +50,43 @@ std::optional<std::int64_t> whole_number(const QCommandLineParser& parser, const
 
 std::string file_text(const QString& file) { return file.toStdString(); }
 
+// The 1st capcodes of a list's rows, where they are capcodes, at their lines.
+std::vector<CapcodeAt> list_capcodes(const OrderList& list) {
+  std::vector<CapcodeAt> capcodes;
+  for (const OrderListRow& row : list.rows)
+    if (const auto number = capcode_number(row.capcodes[0]);
+        number && *number >= kPagerCapcodeMin && *number <= kCapcodeMax)
+      capcodes.push_back({row.line, static_cast<std::uint32_t>(*number)});
+  return capcodes;
+}
+
+// The capcodes of a plan, at their places.
+std::vector<CapcodeAt> plan_places(const Plan& plan) {
+  std::vector<CapcodeAt> capcodes;
+  const std::vector<std::uint32_t> numbers = plan_capcodes(plan);
+  for (std::size_t i = 0; i < numbers.size(); ++i) capcodes.push_back({static_cast<int>(i + 1), numbers[i]});
+  return capcodes;
+}
+
 }  // namespace
+
+// Tells every problem on stderr; true when they stop the job.
+bool tell_problems(const QString& where, const std::vector<OrderProblem>& problems, Confirmed confirmed, bool plan,
+                   const QString& refused) {
+  for (const OrderProblem& p : problems) {
+    QString text = where + ": " + QString::fromStdString(problem_line_text(p, plan));
+    if (p.kind == ProblemKind::Warning) text = "warning: " + text;
+    if (p.kind == ProblemKind::NeedsConfirmation) {
+      const bool reused = p.confirmation == Confirmation::Reused;
+      if (reused ? confirmed.reused : confirmed.idle_codeword) text = "warning: " + text;
+      text += reused ? " (--allow-reused to give it again)" : " (--allow-idle to use it)";
+    }
+    print_message(text);
+  }
+  if (!blocks_job(problems, confirmed)) return false;
+  print_error(refused + ": " + where + " has problems (listed above)");
+  return true;
+}
 
 int run_job_new_command(const QStringList& args) {
   QCommandLineParser parser;
@@ -85,14 +106,17 @@ int run_job_new_command(const QStringList& args) {
                                       "Use capcodes 2007664-2007671 of a list, whose address is the idle codeword.");
   const QCommandLineOption name("name", "The order's name (default: the job file's name).", "NAME");
   const QCommandLineOption force("force", "Replace an existing job file.");
+  const QCommandLineOption shop = shop_option();
+  const QCommandLineOption bench = bench_option();
   const QCommandLineOption help = help_option();
-  parser.addOptions({template_option, list, first, step, count, allow_reused, allow_idle, name, force, help});
-  parser.addPositionalArgument("JOB", "The job file to write (*.ktxjob).");
+  parser.addOptions(
+      {template_option, list, first, step, count, allow_reused, allow_idle, name, force, shop, bench, help});
+  parser.addPositionalArgument("JOB", "The job file to write (*.ktxjob), or the order's name in the shop.");
   QStringList files;
   if (const auto status = parse_subcommand(
           parser, args,
           "job new JOB --template T.tbl (--list ORDER.csv | --first C [--step S] --count N) [--allow-reused] "
-          "[--allow-idle] [--name NAME] [--force]",
+          "[--allow-idle] [--name NAME] [--force] [--shop URL [--bench NAME]]",
           help, 1, files))
     return *status;
   const QString job_file = files[0];
@@ -112,8 +136,16 @@ int run_job_new_command(const QStringList& args) {
     plan = {*f, *s, *c};
   }
 
+  // An order made in the shop (JOB is its name there), or a job file.
+  const std::optional<std::string> shop_address = shop_of_job(parser, shop, job_file);
+  std::unique_ptr<Shop> in_shop;
   std::unique_ptr<JobLock> lock;
-  if (!may_replace(job_file, parser.isSet(force), lock)) return kExitFailure;
+  if (shop_address) {
+    const QString order = parser.isSet(name) ? parser.value(name) : job_file;
+    if (!(in_shop = shop_for_new_order(*shop_address, order.toStdString()))) return kExitFailure;
+  } else if (!may_replace(job_file, parser.isSet(force), lock)) {
+    return kExitFailure;
+  }
   const auto loaded = read_table_or_tell(parser.value(template_option));
   if (!loaded) return kExitFailure;
 
@@ -126,11 +158,11 @@ int run_job_new_command(const QStringList& args) {
                 QString::fromStdString(record_error));
     return kExitFailure;
   }
-  JobHead head{
-      parser.isSet(name) ? parser.value(name).toStdString() : QFileInfo(job_file).completeBaseName().toStdString(),
-      iso_8601(local_time_now()),
-      {},
-      loaded->table};
+  JobHead head{parser.isSet(name) ? parser.value(name).toStdString()
+                                  : (in_shop ? job_file : QFileInfo(job_file).completeBaseName()).toStdString(),
+               iso_8601(local_time_now()),
+               {},
+               loaded->table};
   Job job;
   if (from_list) {
     const QString list_file = parser.value(list);
@@ -141,18 +173,23 @@ int run_job_new_command(const QStringList& args) {
     }
     const QByteArray bytes = in.readAll();
     OrderList order = read_order_list(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (tell_problems(list_file, check_list(order, loaded->table, &*written), confirmed, false)) return kExitFailure;
+    std::vector<OrderProblem> problems = check_list(order, loaded->table, &*written);
+    if (in_shop && !add_shop_clashes(*in_shop, problems, list_capcodes(order))) return kExitFailure;
+    if (tell_problems(list_file, problems, confirmed, false)) return kExitFailure;
     head.source = "list " + file_text(list_file);
     job = job_from_list(std::move(order), std::move(head));
   } else {
     head.source = plan_source(plan);
-    if (tell_problems("the plan", check_plan(plan, loaded->table, &*written), confirmed, true)) return kExitFailure;
+    std::vector<OrderProblem> problems = check_plan(plan, loaded->table, &*written);
+    if (in_shop && !add_shop_clashes(*in_shop, problems, plan_places(plan))) return kExitFailure;
+    if (tell_problems("the plan", problems, confirmed, true)) return kExitFailure;
     job = job_from_plan(plan, std::move(head));
   }
   if (job.rows.empty()) {
     print_error("no job written: the list holds no pagers");
     return kExitFailure;
   }
+  if (in_shop) return push_new_order(*in_shop, job, confirmed.reused, bench_name(parser, bench), from_plan);
   const std::string error = save_job_file(local_path(job_file), job);
   if (!error.empty()) {
     print_error(QString::fromStdString(error));

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 
 #include "cli/console.h"
+#include "cli/job_shop_commands.h"
+#include "cli/shop_access.h"
 #include "cli/subcommand.h"
 #include "files/atomic_file.h"
 #include "files/file_in_use.h"
@@ -21,12 +23,6 @@ namespace ktx37 {
 namespace {
 
 bool is_pdf(const QString& file) { return file.endsWith(".pdf", Qt::CaseInsensitive); }
-
-std::optional<Job> read_job_or_tell(const QString& file) {
-  JobRead read = read_job_file(local_path(file));
-  if (!read.job) print_error(QString::fromStdString(read.error));
-  return std::move(read.job);
-}
 
 int told_failure(const std::string& error) {
   print_error(QString::fromStdString(error));
@@ -62,12 +58,14 @@ int run_job_export_command(const QStringList& args) {
       "time, port and the list's other columns. FILE.csv is for spreadsheets; FILE.pdf adds the totals of the "
       "order (done, failed, to do).");
   const QCommandLineOption force("force", "Replace an existing file.");
+  const QCommandLineOption shop = shop_option();
   const QCommandLineOption help = help_option();
-  parser.addOptions({force, help});
-  parser.addPositionalArgument("JOB", "The job file (*.ktxjob).");
+  parser.addOptions({force, shop, help});
+  parser.addPositionalArgument("JOB", "The job file (*.ktxjob), or the order's name in the shop.");
   parser.addPositionalArgument("FILE", "The delivery list to write (*.csv or *.pdf).");
   QStringList files;
-  if (const auto status = parse_subcommand(parser, args, "job export JOB FILE.csv|FILE.pdf [--force]", help, 2, files))
+  if (const auto status =
+          parse_subcommand(parser, args, "job export JOB FILE.csv|FILE.pdf [--force] [--shop URL]", help, 2, files))
     return *status;
   const QString& out = files[1];
   if (!is_pdf(out) && !out.endsWith(".csv", Qt::CaseInsensitive)) {
@@ -75,7 +73,7 @@ int run_job_export_command(const QStringList& args) {
     return kExitUsage;
   }
   if (refuse_kept_file(out, files[0]) || (!parser.isSet(force) && refuse_existing(out))) return kExitFailure;
-  const auto job = read_job_or_tell(files[0]);
+  const auto job = read_job_or_order(parser, shop, files[0]);
   if (!job) return kExitFailure;
 
   const DeliveryList list = delivery_list(*job);
@@ -108,13 +106,14 @@ int run_job_labels_command(const QStringList& args) {
                                     " (default " + QString::fromStdString(label_sizes().front().name) + ").",
                                 "SIZE");
   const QCommandLineOption force("force", "Replace an existing file.");
+  const QCommandLineOption shop = shop_option();
   const QCommandLineOption help = help_option();
-  parser.addOptions({rows, size, force, help});
-  parser.addPositionalArgument("JOB", "The job file (*.ktxjob).");
+  parser.addOptions({rows, size, force, shop, help});
+  parser.addPositionalArgument("JOB", "The job file (*.ktxjob), or the order's name in the shop.");
   parser.addPositionalArgument("FILE", "The PDF file to write.");
   QStringList files;
   if (const auto status = parse_subcommand(
-          parser, args, "job labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29] [--force]", help, 2, files))
+          parser, args, "job labels JOB FILE.pdf [--rows 3,7-9] [--size 62x29] [--force] [--shop URL]", help, 2, files))
     return *status;
   const auto label_size_chosen =
       parser.isSet(size) ? label_size(parser.value(size).toStdString()) : std::optional(label_sizes().front());
@@ -124,7 +123,7 @@ int run_job_labels_command(const QStringList& args) {
   }
   const QString& out = files[1];
   if (refuse_kept_file(out, files[0]) || (!parser.isSet(force) && refuse_existing(out))) return kExitFailure;
-  const auto job = read_job_or_tell(files[0]);
+  const auto job = read_job_or_order(parser, shop, files[0]);
   if (!job) return kExitFailure;
 
   std::vector<std::size_t> chosen;

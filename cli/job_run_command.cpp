@@ -16,7 +16,9 @@
 #include "cli/console_run.h"
 #include "cli/console_trace.h"
 #include "cli/job_command.h"
+#include "cli/job_shop_commands.h"
 #include "cli/run_questions.h"
+#include "cli/shop_access.h"
 #include "cli/subcommand.h"
 #include "cli/terminal.h"
 #include "files/file_in_use.h"
@@ -44,7 +46,7 @@ namespace {
 constexpr const char* kRunSynopsis =
     "job run [--port PATH] [--labels FILE.pdf | --print PRINTER] [--size NAME] [--yes] [--no-record] [--trace FILE] "
     "JOB";
-constexpr const char* kStatusSynopsis = "job status [--json] JOB";
+constexpr const char* kStatusSynopsis = "job status [--json] [--shop URL] JOB";
 
 QString totals_text(const JobTotals& t) {
   return QString("done %1, failed %2, to do %3").arg(t.done).arg(t.failed).arg(t.to_do);
@@ -243,14 +245,18 @@ int run_job_status_command(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Shows the totals and the rows of a job: state, attempts, the reason of the last failure, when and on "
-      "which port each row was programmed. Works while another program runs the job.");
+      "which port each row was programmed (and, in the shop, on which bench). Works while another program runs the "
+      "job.");
   const QCommandLineOption help = help_option();
   const QCommandLineOption json("json", "Print the totals and rows as JSON.");
-  parser.addOptions({help, json});
+  const QCommandLineOption shop = shop_option();
+  parser.addOptions({help, json, shop});
   QString file;
   if (const auto status = parse_job_argument(parser, args, kStatusSynopsis, help, file)) return *status;
-  const std::optional<Job> job = read_job_or_tell(file);
+  std::vector<std::string> benches;  // an order of the shop: who holds each row or did it
+  const std::optional<Job> job = read_job_or_order(parser, shop, file, &benches);
   if (!job) return kExitFailure;
+  const auto bench = [&](std::size_t i) { return QString::fromStdString(i < benches.size() ? benches[i] : ""); };
   const JobTotals t = job_totals(*job);
 
   if (parser.isSet(json)) {
@@ -259,15 +265,17 @@ int run_job_status_command(const QStringList& args) {
       const JobRow& row = job->rows[i];
       QJsonArray capcodes;
       for (const auto& c : row.capcodes) capcodes.append(c ? QJsonValue(static_cast<qint64>(*c)) : QJsonValue());
-      rows.append(QJsonObject{{"row", static_cast<qint64>(i + 1)},
-                              {"line", row.line},
-                              {"name", QString::fromStdString(row.name)},
-                              {"capcodes", capcodes},
-                              {"state", QString::fromLatin1(state_name(row.state).data())},
-                              {"reason", QString::fromStdString(row.reason)},
-                              {"attempts", row.attempts},
-                              {"time", QString::fromStdString(row.time)},
-                              {"port", QString::fromStdString(row.port)}});
+      QJsonObject line{{"row", static_cast<qint64>(i + 1)},
+                       {"line", row.line},
+                       {"name", QString::fromStdString(row.name)},
+                       {"capcodes", capcodes},
+                       {"state", QString::fromLatin1(state_name(row.state).data())},
+                       {"reason", QString::fromStdString(row.reason)},
+                       {"attempts", row.attempts},
+                       {"time", QString::fromStdString(row.time)},
+                       {"port", QString::fromStdString(row.port)}};
+      if (!benches.empty()) line.insert("bench", bench(i));
+      rows.append(line);
     }
     QJsonObject doc{{"name", QString::fromStdString(job->name)},
                     {"rows_total", static_cast<qint64>(job->rows.size())},
@@ -298,6 +306,7 @@ int run_job_status_command(const QStringList& args) {
                        .arg(QString::fromStdString(row.name));
     if (row.attempts > 0) text += QString("  attempts %1").arg(row.attempts);
     if (!row.time.empty()) text += "  " + QString::fromStdString(row.time + " " + row.port);
+    if (!bench(i).isEmpty()) text += "  bench " + bench(i);
     if (!row.reason.empty()) text += "  (" + QString::fromStdString(row.reason) + ")";
     print_out(text + '\n');
   }

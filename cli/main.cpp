@@ -12,6 +12,7 @@
 #include "cli/job_command.h"
 #include "cli/job_paper_commands.h"
 #include "cli/series_command.h"
+#include "cli/shop_commands.h"
 #include "files/qt/local_path.h"
 #include "job/labels/painting_app.h"
 #include "production/qt/user_files.h"
@@ -35,6 +36,7 @@ const char* const kUsage =
     "  series FILE          write one pager after another, increasing the capcodes in FILE\n"
     "  record               print the path of the programming record\n"
     "  job COMMAND          make, split and program orders (see 'ktx37ctl job --help')\n"
+    "  shop COMMAND         the shop's database: its tables and the pagers' history (see 'ktx37ctl shop --help')\n"
     "\n"
     "'ktx37ctl COMMAND --help' describes the options of a command.\n";
 
@@ -86,6 +88,7 @@ int main(int argc, char* argv[]) {
   if (command == "ports") return run_board_command(args);
   if (command == "series") return run_series_command(args);
   if (command == "job") return ktx37::run_job_command(args);
+  if (command == "shop") return ktx37::run_shop_command(args);
   if (command == "record") {
     ktx37::print_out(ktx37::record_file_name() + '\n');
     return ktx37::kExitOk;

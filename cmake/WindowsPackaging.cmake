@@ -2,8 +2,8 @@
 # the setup program and portable zip made of it (target ktx37_windows_packages).
 #
 #   bin/          ktx37prog.exe, ktx37ctl.exe, the Qt DLLs they load, the compiler's runtime
-#                 DLLs, libZXing.dll, and the Qt plugins that Qt loads for them in platforms/,
-#                 styles/, imageformats/
+#                 DLLs, libZXing.dll, libpq.dll, and the Qt plugins that Qt loads for them in
+#                 platforms/, styles/, imageformats/
 #   share/ktx37/  default.tbl as shipped: the start table (the program's folder bin/ stays free
 #                 for a portable program's own default.tbl)
 #   LICENSE.txt, README.txt
@@ -19,6 +19,18 @@ find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 find_package(ZXing 1.4 REQUIRED CONFIG)
 set(KTX37_SHIPPED_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets Qt6::SerialPort Qt6::PrintSupport ZXing::ZXing)
 install(IMPORTED_RUNTIME_ARTIFACTS ${KTX37_SHIPPED_LIBRARIES} RUNTIME DESTINATION bin)
+# libpq, PostgreSQL's client library, with which ktx37ctl reaches the shop's database: its DLL
+# beside its import library's folder, and its licence.
+# (The library that job/shop/ found, cached.)
+get_filename_component(libpq_prefix ${PostgreSQL_LIBRARY_RELEASE} DIRECTORY)
+get_filename_component(libpq_prefix ${libpq_prefix} DIRECTORY)
+if(NOT EXISTS ${libpq_prefix}/bin/libpq.dll)
+  message(FATAL_ERROR "libpq.dll is not in ${libpq_prefix}/bin, beside the import library ${PostgreSQL_LIBRARY_RELEASE}")
+endif()
+install(FILES ${libpq_prefix}/bin/libpq.dll DESTINATION bin)
+if(EXISTS ${libpq_prefix}/share/licenses/libpq/COPYRIGHT)
+  install(FILES ${libpq_prefix}/share/licenses/libpq/COPYRIGHT DESTINATION share/licenses/libpq)
+endif()
 # The plugins that Qt loads for them: the window system (ktx37ctl paints labels on it too), the
 # Windows look (qwindowsvistastyle up to Qt 6.6, qmodernwindowsstyle from Qt 6.7), and the .ico
 # reader for the window's icon.

@@ -1,0 +1,112 @@
+#pragma once
+// One bench's side of an order in the shop: it claims the next row to do, so that no two
+// benches ever program one row, and gives the row's capcode in the same transaction that marks
+// the row under way; it settles its own row under way first and skips another bench's; it marks
+// rows done, failed, recorded and labelled, and keeps the history of every image read as a
+// copy and every image written.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "job/job.h"
+#include "job/shop/pg.h"
+
+namespace ktx37 {
+
+// A row of the order: its number (from 1) and what it holds.
+struct ShopRow {
+  int number = 0;
+  JobRow row;
+};
+
+// What a press brings to its claim: the pager it read and where.
+struct PressStart {
+  std::string time;  // the bench's local time, ISO 8601 with offset
+  std::string port;  // the board's device
+  Table copy{};      // what the pager held
+};
+
+struct Claim {
+  enum class Outcome {
+    Claimed,        // `row` is under way on this bench now: write it
+    OwnUnderWay,    // this bench left `row` under way: settle it before anything else
+    NothingLeft,    // every row is done
+    HeldElsewhere,  // no row to do; `elsewhere` rows are under way on other benches
+    Refused,        // the shop refuses this row (`refusal`); nothing changed
+    Pulled,         // the order was pulled into a job file (`refusal` says when)
+  };
+  Outcome outcome = Outcome::NothingLeft;
+  std::optional<ShopRow> row;
+  int elsewhere = 0;
+  std::string refusal;
+};
+
+// Steps of a claim, for ShopBench::at.
+namespace claim_step {
+inline constexpr std::string_view kLocked = "row locked";  // the next row to do is locked, not yet claimed
+}  // namespace claim_step
+
+// What the register knows of a capcode: the row that holds it.
+struct RegisterEntry {
+  std::string order;
+  int row = 0;
+  std::string bench;
+  std::string time;  // when its write started, the bench's local time
+};
+
+// "order ward3 row 17 on 2026-12-10"
+std::string register_text(const RegisterEntry& entry);
+
+// The register's entry of a capcode; nullopt when it was never given in the shop.
+std::optional<RegisterEntry> register_entry(pg::Connection& db, std::uint32_t capcode);
+
+class ShopBench {
+ public:
+  // The bench `bench` on the order `order`. Throws ShopError when the shop has no such order,
+  // pg::Error.
+  ShopBench(pg::Connection& db, const std::string& order, std::string bench);
+
+  const Table& template_table() const { return template_; }
+  std::int64_t order_id() const { return order_id_; }
+
+  // Holds the bench's name for as long as the connection lasts: false when another run holds
+  // it (two runs of one bench would take each other's rows under way for their own).
+  bool hold();
+
+  // This bench's own row under way, else the next row to do claimed (locked rows of other
+  // claims skipped): under way on this bench, its capcode 1 in the register, the copy in its
+  // row and the history, all in one transaction.
+  Claim claim(const PressStart& start);
+
+  // Its own row under way written again (the operator confirmed that the pager on the board is
+  // the row's): one attempt more, from this time and port. False when the row is not held.
+  bool start_again(int row, const PressStart& start);
+
+  // The row's pager was written, read back and found equal: done, with its history line.
+  // False when the row is no longer under way on this bench (released meanwhile).
+  bool finish(int row, const std::string& time);
+
+  // The row's attempt failed with `reason`. After the write began it is to do again (another
+  // bench may take it) and the history keeps the write with its reason; before, only the reason
+  // is kept. False when the row is not under way on this bench.
+  bool fail(int row, const std::string& reason, bool write_began, const std::string& time);
+
+  void mark_recorded(int row);
+  void mark_labelled(int row);
+
+  // Called after each step of a claim (claim_step); may throw to stop there (a test's seam).
+  void at(std::function<void(std::string_view)> step) { at_ = std::move(step); }
+
+ private:
+  std::function<void(std::string_view)> at_;
+  pg::Connection& db_;
+  std::string order_;
+  std::string bench_;
+  std::int64_t order_id_ = 0;
+  Table template_{};
+};
+
+}  // namespace ktx37

@@ -1,0 +1,176 @@
+#include "job/shop/shop_schema.h"
+
+#include <array>
+
+#include "job/shop/shop.h"
+#include "job/shop/shop_locks.h"
+
+namespace ktx37 {
+
+namespace {
+
+// Version 1: the orders, their rows, the register of capcodes given and the pagers' history.
+// The database itself refuses a capcode twice: one register entry per capcode, always that of
+// a row of an order holding it as capcode 1; one row per capcode 1 among all orders, but for a
+// row whose reuse the operator confirmed.
+constexpr const char* kVersion1 = R"sql(
+CREATE SCHEMA ktx37;
+
+CREATE TABLE ktx37.schema_version (
+  version integer NOT NULL CHECK (version >= 1),
+  updated timestamptz NOT NULL DEFAULT now()
+);
+CREATE UNIQUE INDEX schema_version_one_row ON ktx37.schema_version ((true));
+
+CREATE TABLE ktx37.orders (
+  id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  name text NOT NULL UNIQUE CHECK (name <> ''),
+  created text NOT NULL,
+  source text NOT NULL,
+  template bytea NOT NULL CHECK (length(template) = 256),
+  extra_columns jsonb NOT NULL CHECK (jsonb_typeof(extra_columns) = 'array'),
+  state text NOT NULL DEFAULT 'open' CHECK (state IN ('open', 'pulled')),
+  state_since timestamptz NOT NULL DEFAULT now(),
+  pushed_by text NOT NULL,
+  pushed timestamptz NOT NULL DEFAULT now()
+);
+
+CREATE TABLE ktx37.rows (
+  order_id bigint NOT NULL REFERENCES ktx37.orders,
+  row_no integer NOT NULL CHECK (row_no >= 1),
+  line integer NOT NULL,
+  name text NOT NULL,
+  capcode1 integer NOT NULL CHECK (capcode1 BETWEEN 8 AND 2097151),
+  capcode2 integer CHECK (capcode2 BETWEEN 8 AND 2097151),
+  capcode3 integer CHECK (capcode3 BETWEEN 8 AND 2097151),
+  capcode4 integer CHECK (capcode4 BETWEEN 8 AND 2097151),
+  extra jsonb NOT NULL CHECK (jsonb_typeof(extra) = 'array'),
+  state text NOT NULL DEFAULT 'to do' CHECK (state IN ('to do', 'under way', 'done')),
+  reason text NOT NULL DEFAULT '',
+  attempts integer NOT NULL DEFAULT 0 CHECK (attempts >= 0),
+  started text NOT NULL DEFAULT '',
+  port text NOT NULL DEFAULT '',
+  copy bytea CHECK (length(copy) = 256),
+  image bytea CHECK (length(image) = 256),
+  recorded boolean NOT NULL DEFAULT false,
+  labelled boolean NOT NULL DEFAULT false,
+  bench text,
+  reuse_confirmed boolean NOT NULL DEFAULT false,
+  PRIMARY KEY (order_id, row_no),
+  UNIQUE (order_id, capcode1),
+  CHECK (state <> 'under way' OR bench IS NOT NULL)
+);
+CREATE UNIQUE INDEX rows_capcode1_once ON ktx37.rows (capcode1) WHERE NOT reuse_confirmed;
+CREATE INDEX rows_capcode1 ON ktx37.rows (capcode1);
+CREATE INDEX rows_to_do ON ktx37.rows (order_id, row_no) WHERE state = 'to do';
+CREATE INDEX rows_under_way ON ktx37.rows (order_id, bench) WHERE state = 'under way';
+
+CREATE TABLE ktx37.register (
+  capcode integer PRIMARY KEY,
+  order_id bigint NOT NULL,
+  bench text NOT NULL,
+  local_time text NOT NULL,
+  at timestamptz NOT NULL,
+  FOREIGN KEY (order_id, capcode) REFERENCES ktx37.rows (order_id, capcode1)
+);
+CREATE INDEX register_order ON ktx37.register (order_id);
+
+CREATE TABLE ktx37.history (
+  id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  kind text NOT NULL CHECK (kind IN ('copy', 'written')),
+  held integer NOT NULL,
+  image bytea NOT NULL CHECK (length(image) = 256),
+  outcome text NOT NULL,
+  bench text NOT NULL,
+  port text NOT NULL,
+  order_id bigint,
+  row_no integer,
+  local_time text NOT NULL,
+  at timestamptz NOT NULL,
+  FOREIGN KEY (order_id, row_no) REFERENCES ktx37.rows
+);
+CREATE INDEX history_held ON ktx37.history (held);
+CREATE INDEX history_row ON ktx37.history (order_id, row_no);
+)sql";
+
+// Version 2: every change of an order or of a row's state is announced on the channel
+// "ktx37_orders" with the order's id, so that windows show every bench's totals at once.
+constexpr const char* kVersion2 = R"sql(
+CREATE FUNCTION ktx37.tell_order_changed() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_TABLE_NAME = 'orders' THEN
+    PERFORM pg_notify('ktx37_orders', NEW.id::text);
+  ELSE
+    PERFORM pg_notify('ktx37_orders', NEW.order_id::text);
+  END IF;
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER orders_changed AFTER INSERT OR UPDATE OF state ON ktx37.orders
+  FOR EACH ROW EXECUTE FUNCTION ktx37.tell_order_changed();
+CREATE TRIGGER rows_changed AFTER UPDATE OF state, reason ON ktx37.rows
+  FOR EACH ROW EXECUTE FUNCTION ktx37.tell_order_changed();
+)sql";
+
+constexpr std::array<const char*, kShopSchemaVersion> kSteps{kVersion1, kVersion2};
+
+// What benches may do: read the schema's version; read, add and change orders, rows and the
+// register; read and add history lines. Nothing else: no deletion, no change to the tables.
+constexpr const char* kBenchGrants = R"sql(
+GRANT USAGE ON SCHEMA ktx37 TO ktx37_bench;
+GRANT SELECT ON ktx37.schema_version TO ktx37_bench;
+GRANT SELECT, INSERT, UPDATE ON ktx37.orders, ktx37.rows, ktx37.register TO ktx37_bench;
+GRANT SELECT, INSERT ON ktx37.history TO ktx37_bench;
+)sql";
+
+std::string init_hint() { return "run 'ktx37ctl shop init' with the shop's address as the database's owner"; }
+
+}  // namespace
+
+int shop_schema_version(pg::Connection& db) {
+  const pg::Result exists = db.exec(
+      "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+      "WHERE n.nspname = 'ktx37' AND c.relname = 'schema_version')");
+  if (!exists.boolean(0, 0)) return 0;
+  const pg::Result version = db.exec("SELECT version FROM ktx37.schema_version");
+  return version.rows() == 1 ? static_cast<int>(version.number(0, 0)) : 0;
+}
+
+void check_shop_schema(pg::Connection& db) {
+  const int version = shop_schema_version(db);
+  if (version == kShopSchemaVersion) return;
+  const std::string has = "The shop database has the tables of version " + std::to_string(version) +
+                          "; this program works with version " + std::to_string(kShopSchemaVersion);
+  if (version == 0) throw ShopError("The shop database has no tables of this program yet: " + init_hint() + ".");
+  if (version > kShopSchemaVersion) throw ShopError(has + ": update this program on this bench.");
+  throw ShopError(has + ": " + init_hint() + " to update them.");
+}
+
+ShopInit init_shop(pg::Connection& db) {
+  pg::Transaction transaction(db);
+  db.exec("SELECT pg_advisory_xact_lock($1, $2)", {pg::number(kShopLockClass), pg::number(kInitLock)});
+  const pg::Result encoding =
+      db.exec("SELECT pg_encoding_to_char(encoding) FROM pg_catalog.pg_database WHERE datname = current_database()");
+  if (encoding.text(0, 0) != "UTF8")
+    throw ShopError("The shop database is in " + encoding.text(0, 0) +
+                    ", not UTF-8: names of every language need a database made with ENCODING 'UTF8'.");
+  ShopInit init;
+  init.from = shop_schema_version(db);
+  if (init.from > kShopSchemaVersion)
+    throw ShopError("The shop database has the tables of version " + std::to_string(init.from) +
+                    ", newer than this program's " + std::to_string(kShopSchemaVersion) +
+                    ": update this program first.");
+  for (int version = init.from + 1; version <= kShopSchemaVersion; ++version)
+    db.run_script(kSteps[static_cast<std::size_t>(version - 1)]);
+  if (init.from == 0)
+    db.exec("INSERT INTO ktx37.schema_version (version) VALUES ($1)", {pg::number(kShopSchemaVersion)});
+  else if (init.from < kShopSchemaVersion)
+    db.exec("UPDATE ktx37.schema_version SET version = $1, updated = now()", {pg::number(kShopSchemaVersion)});
+  init.to = kShopSchemaVersion;
+  init.bench_role = db.exec("SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = $1", {pg::text(kBenchRole)}).rows() == 1;
+  if (init.bench_role) db.run_script(kBenchGrants);
+  transaction.commit();
+  return init;
+}
+
+}  // namespace ktx37

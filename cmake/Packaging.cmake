@@ -58,8 +58,9 @@ if(UNIX AND NOT APPLE)
 endif()
 
 # The Debian package. Its dependencies are the shared libraries that the programs link (found
-# by dpkg-shlibdeps), the window system plugins of Qt, and the fonts whose metrics the window's
-# design sizes assume (the same fonts as scripts/install-deps).
+# by dpkg-shlibdeps), the window system plugins of Qt, Qt's own translations (the buttons and
+# file dialogs of the window in German, Dutch and French), and the fonts whose metrics the
+# window's design sizes assume (the same fonts as scripts/install-deps).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ktx37)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -80,5 +81,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-urw-base35, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-urw-base35, fonts-dejavu-core")
 include(CPack)

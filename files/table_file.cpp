@@ -25,11 +25,9 @@ bool id_matches(const std::uint8_t* bytes) {
 }
 }  // namespace
 
-std::string overwrite_question() { return "This file is arealy exist ! \r\nAre you sure overwrite this file?"; }
+std::string overwrite_question() { return kAskOverwrite; }
 
-std::string bad_format_message(const std::string& path) {
-  return "The [" + path + "] is not correct format, the file will discard !";
-}
+std::string bad_format_message(const std::string& path) { return fill_message(kMsgBadFormat, {path}); }
 
 bool has_table_id(const Table& tbl) { return id_matches(tbl.data() + kIdAddr); }
 

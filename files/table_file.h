@@ -9,14 +9,20 @@
 
 #include "table/bands.h"
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
 inline constexpr int kTableFileSize = 258;
-inline constexpr const char* kMsgFileNotExist = "This file is not exit!";
-// "This file is arealy exist ! \r\nAre you sure overwrite this file?"
+inline constexpr const char* kMsgFileNotExist = KTX37_TRANSLATABLE("Message", "This file is not exit!");
+inline constexpr const char* kAskOverwrite =
+    KTX37_TRANSLATABLE("Message", "This file is arealy exist ! \r\nAre you sure overwrite this file?");
+// A table file refused as no table; %1 is the file.
+inline constexpr const char* kMsgBadFormat =
+    KTX37_TRANSLATABLE("Message", "The [%1] is not correct format, the file will discard !");
+// kAskOverwrite.
 std::string overwrite_question();
-// "The [" + path + "] is not correct format, the file will discard !"
+// kMsgBadFormat for the file.
 std::string bad_format_message(const std::string& path);
 
 // True when bytes 224-228 read "KTX34".

@@ -2,12 +2,15 @@
 
 #include "form/form_model.h"
 #include "table/fields.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr const char* kAskVibrateThenBeep = "The Vibrate Then Beep will be disable ! Are you sure ?";
-constexpr const char* kAskToneOne = "The Music Type will change to Tone 1 ! Are you sure ?";
+constexpr const char* kAskVibrateThenBeep =
+    KTX37_TRANSLATABLE("Message", "The Vibrate Then Beep will be disable ! Are you sure ?");
+constexpr const char* kAskToneOne =
+    KTX37_TRANSLATABLE("Message", "The Music Type will change to Tone 1 ! Are you sure ?");
 }  // namespace
 
 void FormModel::set_check(int index, bool checked) {

@@ -130,6 +130,20 @@ void FormModel::set_text(TextBox& box, std::string text) {
   ++box.filled;
 }
 
+void FormModel::restore(const Snapshot& snapshot) {
+  FormControls shown = snapshot.controls;
+  shown.txtFreq.filled = ctl_.txtFreq.filled + 1;
+  for (std::size_t i = 0; i < shown.txtAddr.size(); ++i) shown.txtAddr[i].filled = ctl_.txtAddr[i].filled + 1;
+  for (std::size_t i = 0; i < shown.txtMusicLen.size(); ++i)
+    shown.txtMusicLen[i].filled = ctl_.txtMusicLen[i].filled + 1;
+  ctl_ = std::move(shown);
+  state_ = snapshot.state;
+  state_.loading = false;
+  state_.tbl_loaded = false;
+  state_.freq_invalid = false;
+  derive_refused_for_ = snapshot.derive_refused_for;
+}
+
 void FormModel::enable_rule_controls(bool enabled) {
   for (auto& [index, box] : ctl_.chkCtl) box.enabled = enabled;
   for (ListBox& list : ctl_.cboMusicType) list.enabled = enabled;

@@ -79,6 +79,17 @@ class FormModel {
   // Write Mode disables, Modify Mode enables every check box, music list and length box.
   void enable_rule_controls(bool enabled);
 
+  // The table with the band state and everything the controls show, for undo and redo.
+  struct Snapshot {
+    FormState state;
+    FormControls controls;
+    std::optional<std::int64_t> derive_refused_for;
+  };
+  Snapshot snapshot() const { return {state_, ctl_, derive_refused_for_}; }
+  // Shows a snapshot again as it was taken, without running a handler or asking anything; every
+  // edit box counts as filled anew.
+  void restore(const Snapshot& snapshot);
+
  private:
   void on_check_click(int index);
   void on_music_type_click(int list);

@@ -16,9 +16,14 @@ constexpr const char* kUtf8Bom = "\xEF\xBB\xBF";
 DeliveryList delivery_list(const Job& job) {
   DeliveryList list;
   list.job = job.name;
-  list.columns = {"row", "line", "name"};
-  for (int slot = 0; slot < kCapcodeSlots; ++slot) list.columns.push_back("capcode " + std::to_string(slot + 1));
-  for (const char* column : {"frequency", "baud", "time", "port"}) list.columns.push_back(column);
+  list.columns = {KTX37_TRANSLATABLE("Paper", "row"), KTX37_TRANSLATABLE("Paper", "line"),
+                  KTX37_TRANSLATABLE("Paper", "name")};
+  for (int slot = 0; slot < kCapcodeSlots; ++slot)
+    list.columns.push_back(fill_message(kPaperCapcodeColumn, {std::to_string(slot + 1)}));
+  for (const char* column : {kPaperFrequencyColumn, kPaperBaudColumn, KTX37_TRANSLATABLE("Paper", "time"),
+                             KTX37_TRANSLATABLE("Paper", "port")})
+    list.columns.push_back(column);
+  list.own_columns = list.columns.size();
   list.columns.insert(list.columns.end(), job.extra_columns.begin(), job.extra_columns.end());
 
   const JobTotals totals = job_totals(job);

@@ -342,8 +342,8 @@ std::string frequency_mhz_text(const Table& table) {
   const auto hz = frequency_hz(decode_pll(table, band->band, band->mutl));
   if (!hz) return {};
   char text[32];
-  std::snprintf(text, sizeof text, "%.5f MHz", static_cast<double>(*hz) / 1e6);
-  return text;
+  std::snprintf(text, sizeof text, "%.5f", static_cast<double>(*hz) / 1e6);
+  return fill_message(kPaperFrequency, {text});
 }
 
 LabelData label_of(const Job& job, std::size_t index) {
@@ -355,7 +355,7 @@ LabelData label_of(const Job& job, std::size_t index) {
     if (capcode_enabled(image, slot)) label.capcodes.push_back(capcode_text(read_capcode(image, slot)));
   label.frequency = frequency_mhz_text(image);
   const int baud = baud_rate(read_baud(image));
-  label.baud = baud ? std::to_string(baud) + " baud" : "";
+  label.baud = baud ? fill_message(kPaperBaud, {std::to_string(baud)}) : "";
   label.job = job.name;
   label.row = static_cast<int>(index) + 1;
   label.date = row.time.substr(0, 10);

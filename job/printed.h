@@ -6,14 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "table/translatable.h"
+
 namespace ktx37 {
+
+// The words of labels and delivery lists with a value in them; the window prints them in its
+// language, ktx37ctl in English.
+inline constexpr const char* kPaperFrequency = KTX37_TRANSLATABLE("Paper", "%1 MHz");          // %1: "153.00000"
+inline constexpr const char* kPaperBaud = KTX37_TRANSLATABLE("Paper", "%1 baud");              // %1: "1200"
+inline constexpr const char* kPaperCapcodeColumn = KTX37_TRANSLATABLE("Paper", "capcode %1");  // %1: 1 to 4
+// The delivery list's columns whose values carry a unit.
+inline constexpr const char* kPaperFrequencyColumn = KTX37_TRANSLATABLE("Paper", "frequency");
+inline constexpr const char* kPaperBaudColumn = KTX37_TRANSLATABLE("Paper", "baud");
 
 // One pager's label.
 struct LabelData {
   std::string name;                   // the pager's name from the list; may be empty
   std::vector<std::string> capcodes;  // the enabled capcodes, slot order, 7 digits each ("0001000")
-  std::string frequency;              // in MHz as the order shows it: "153.00000 MHz"
-  std::string baud;                   // "1200 baud"
+  std::string frequency;              // in MHz as the order shows it (kPaperFrequency): "153.00000 MHz"
+  std::string baud;                   // kPaperBaud: "1200 baud"
   std::string job;                    // the order's name
   int row = 0;                        // the pager's row in the order, counted from 1
   std::string date;                   // the day it was programmed: "2026-12-13"
@@ -65,6 +76,7 @@ struct DeliveryList {
   int to_do = 0;                                // to do, never tried (failed ones not counted again)
   std::vector<std::string> columns;             // the header
   std::vector<std::vector<std::string>> lines;  // one per done row, as many fields as columns
+  std::size_t own_columns = 0;                  // the program's columns, first; the list's others follow
 };
 
 }  // namespace ktx37

@@ -12,19 +12,20 @@
 #include "link/serial_port.h"
 #include "table/messenger.h"
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
-inline constexpr const char* kStatusProbe = "Check Target Board";
-inline constexpr const char* kStatusRead = "Reading Now.......";
-inline constexpr const char* kStatusWrite = "Writing Now.......";
-inline constexpr const char* kStatusVerify = "Verifying Now.....";
+inline constexpr const char* kStatusProbe = KTX37_TRANSLATABLE("Message", "Check Target Board");
+inline constexpr const char* kStatusRead = KTX37_TRANSLATABLE("Message", "Reading Now.......");
+inline constexpr const char* kStatusWrite = KTX37_TRANSLATABLE("Message", "Writing Now.......");
+inline constexpr const char* kStatusVerify = KTX37_TRANSLATABLE("Message", "Verifying Now.....");
 
-inline constexpr const char* kMsgNoBoard = "The Board is not responding!";
-inline constexpr const char* kMsgReadError = "Read Error !";
-inline constexpr const char* kMsgWriteError = "Write Error !";
-inline constexpr const char* kMsgVerifyError = "Verify Error!";
-inline constexpr const char* kMsgVerifySuccess = "Verify Success!";
+inline constexpr const char* kMsgNoBoard = KTX37_TRANSLATABLE("Message", "The Board is not responding!");
+inline constexpr const char* kMsgReadError = KTX37_TRANSLATABLE("Message", "Read Error !");
+inline constexpr const char* kMsgWriteError = KTX37_TRANSLATABLE("Message", "Write Error !");
+inline constexpr const char* kMsgVerifyError = KTX37_TRANSLATABLE("Message", "Verify Error!");
+inline constexpr const char* kMsgVerifySuccess = KTX37_TRANSLATABLE("Message", "Verify Success!");
 
 // Fixed waits of the protocol.
 inline constexpr Micros kProbeWait = 200ms;    // per port, for the probe reply

@@ -43,7 +43,7 @@ std::string trace_header(std::string_view program, std::string_view version, std
 }
 
 std::string trace_refused_message(const std::string& file_name, const std::string& reason) {
-  return "The line trace " + file_name + " cannot be written: " + reason + ". Going on without it.";
+  return fill_message(kMsgTraceRefused, {file_name, reason});
 }
 
 }  // namespace ktx37

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/translatable.h"
+
 namespace ktx37 {
 
 // The environment variable that names the trace file, for the window and ktx37ctl alike.
@@ -46,7 +48,9 @@ class LineTrace {
 std::string trace_header(std::string_view program, std::string_view version, std::string_view command,
                          std::string_view time);
 
-// What the operator is told when the file cannot be written.
+// What the operator is told when the file cannot be written; %1 is the file, %2 the reason.
+inline constexpr const char* kMsgTraceRefused =
+    KTX37_TRANSLATABLE("Message", "The line trace %1 cannot be written: %2. Going on without it.");
 std::string trace_refused_message(const std::string& file_name, const std::string& reason);
 
 }  // namespace ktx37

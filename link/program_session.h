@@ -8,6 +8,7 @@
 #include "link/pager_mode.h"
 #include "link/run_hooks.h"
 #include "link/run_view.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
@@ -23,9 +24,10 @@ enum class RunOutcome {
 // The run that a pager command starts with.
 RunKind run_kind(PagerMode mode);
 
-inline constexpr const char* kMsgModifyMode = "Modify Mode can not write! Please check!";
-inline constexpr const char* kFirstCapcodeCaption = " 1st capcode : ";
-inline constexpr const char* kSecondCapcodeCaption = " 2nd capcode : ";
+inline constexpr const char* kMsgModifyMode = KTX37_TRANSLATABLE("Message", "Modify Mode can not write! Please check!");
+// The captions of the capcodes that a series write shows, each followed by its capcode.
+inline constexpr const char* kFirstCapcodeCaption = KTX37_TRANSLATABLE("Message", " 1st capcode : ");
+inline constexpr const char* kSecondCapcodeCaption = KTX37_TRANSLATABLE("Message", " 2nd capcode : ");
 
 class ProgramSession {
  public:

@@ -19,10 +19,18 @@ bool valid_list(int list) { return list >= 0 && list < kMusicListCount; }
 bool valid_box(int box) { return box >= 0 && box < kLengthBoxCount; }
 
 std::vector<MusicItem> shared_items() {
-  return {{"Tone 1", 36},   {"Tone 2", 37},   {"Tone 3", 38},   {"Tone 4", 39},   {"Tone 5", 25},   {"Tone 6", 32},
-          {"Tone 7", 33},   {"Tone 8", 35},   {"Music 1", 0},   {"Music 2", 1},   {"Music 3", 2},   {"Music 4", 3},
-          {"Music 5", 4},   {"Music 6", 5},   {"Music 7", 6},   {"Music 8", 7},   {"Music 9", 8},   {"Music 10", 9},
-          {"Music 11", 16}, {"Music 12", 17}, {"Music 13", 18}, {"Music 14", 19}, {"Music 15", 20}, {"Music 16", 21}};
+  return {{KTX37_TRANSLATABLE("Field", "Tone 1"), 36},   {KTX37_TRANSLATABLE("Field", "Tone 2"), 37},
+          {KTX37_TRANSLATABLE("Field", "Tone 3"), 38},   {KTX37_TRANSLATABLE("Field", "Tone 4"), 39},
+          {KTX37_TRANSLATABLE("Field", "Tone 5"), 25},   {KTX37_TRANSLATABLE("Field", "Tone 6"), 32},
+          {KTX37_TRANSLATABLE("Field", "Tone 7"), 33},   {KTX37_TRANSLATABLE("Field", "Tone 8"), 35},
+          {KTX37_TRANSLATABLE("Field", "Music 1"), 0},   {KTX37_TRANSLATABLE("Field", "Music 2"), 1},
+          {KTX37_TRANSLATABLE("Field", "Music 3"), 2},   {KTX37_TRANSLATABLE("Field", "Music 4"), 3},
+          {KTX37_TRANSLATABLE("Field", "Music 5"), 4},   {KTX37_TRANSLATABLE("Field", "Music 6"), 5},
+          {KTX37_TRANSLATABLE("Field", "Music 7"), 6},   {KTX37_TRANSLATABLE("Field", "Music 8"), 7},
+          {KTX37_TRANSLATABLE("Field", "Music 9"), 8},   {KTX37_TRANSLATABLE("Field", "Music 10"), 9},
+          {KTX37_TRANSLATABLE("Field", "Music 11"), 16}, {KTX37_TRANSLATABLE("Field", "Music 12"), 17},
+          {KTX37_TRANSLATABLE("Field", "Music 13"), 18}, {KTX37_TRANSLATABLE("Field", "Music 14"), 19},
+          {KTX37_TRANSLATABLE("Field", "Music 15"), 20}, {KTX37_TRANSLATABLE("Field", "Music 16"), 21}};
 }
 
 std::vector<MusicItem> with(MusicItem extra) {
@@ -37,8 +45,8 @@ int unit_factor(int box) { return is_flash_length(box) ? 4 : 2; }
 
 const std::vector<MusicItem>& music_items(int list) {
   static const std::vector<MusicItem> capcode_list = shared_items();
-  static const std::vector<MusicItem> silent_list = with({"Silent", 49});
-  static const std::vector<MusicItem> batlow_list = with({"Batlow", 40});
+  static const std::vector<MusicItem> silent_list = with({KTX37_TRANSLATABLE("Field", "Silent"), 49});
+  static const std::vector<MusicItem> batlow_list = with({KTX37_TRANSLATABLE("Field", "Batlow"), 40});
   static const std::vector<MusicItem> none;
   switch (list) {
     case 0:

@@ -9,6 +9,7 @@
 
 #include "table/numeric.h"
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
@@ -37,8 +38,10 @@ std::string length_text(int box, std::uint8_t byte);
 // The order in which the boxes are filled: 0, 1, 8, 2, 9, 3, 4, 5, 6, 7.
 const std::vector<int>& length_fill_order();
 
-inline constexpr const char* kMsgFlashRange = "Please insert a number between 00 to 63 or 999 to continue.";
-inline constexpr const char* kMsgMusicRange = "Please insert a number between 000 to 127 or 999 to continue.";
+inline constexpr const char* kMsgFlashRange =
+    KTX37_TRANSLATABLE("Message", "Please insert a number between 00 to 63 or 999 to continue.");
+inline constexpr const char* kMsgMusicRange =
+    KTX37_TRANSLATABLE("Message", "Please insert a number between 000 to 127 or 999 to continue.");
 
 // NotNumeric carries kMsgNotDecimal.
 enum class LengthCheck { Empty, NotNumeric, OutOfRange, Accepted };

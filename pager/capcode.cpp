@@ -84,9 +84,7 @@ std::optional<std::int64_t> increase_capcode(std::string_view box_text, int step
   return next;
 }
 
-std::string increase_refused_message(int slot) {
-  return "Capcode " + std::to_string(slot + 1) + " > 2097151 so can not be increase!";
-}
+std::string increase_refused_message(int slot) { return fill_message(kMsgIncreaseRefused, {std::to_string(slot + 1)}); }
 
 CalcVerdict calculate_capcode(std::string_view address_text, std::string_view count_text, int step) {
   CalcVerdict verdict;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
@@ -21,9 +22,14 @@ inline constexpr std::int64_t kIdleCodewordCapcodeLast = 2007671;
 constexpr bool is_idle_codeword_capcode(std::int64_t capcode) {
   return capcode >= kIdleCodewordCapcodeFirst && capcode <= kIdleCodewordCapcodeLast;
 }
-inline constexpr const char* kMsgNotNumeric = "Please insert a numeric!";
-inline constexpr const char* kMsgCapcodeRange = "Please insert a number between 9 to 2097151";
-inline constexpr const char* kMsgResultRange = "Result Address must be a number between 9 to 2097151";
+inline constexpr const char* kMsgNotNumeric = KTX37_TRANSLATABLE("Message", "Please insert a numeric!");
+inline constexpr const char* kMsgCapcodeRange =
+    KTX37_TRANSLATABLE("Message", "Please insert a number between 9 to 2097151");
+inline constexpr const char* kMsgResultRange =
+    KTX37_TRANSLATABLE("Message", "Result Address must be a number between 9 to 2097151");
+// A capcode that the automatic increase would take past 2097151; %1 is its number (1 to 4).
+inline constexpr const char* kMsgIncreaseRefused =
+    KTX37_TRANSLATABLE("Message", "Capcode %1 > 2097151 so can not be increase!");
 
 std::uint32_t read_capcode(const Table& tbl, int slot);
 // Seven digits with leading zeros: 8 -> "0000008".
@@ -50,7 +56,7 @@ CapcodeVerdict check_capcode_entry(std::string_view text, int slot, bool derive)
 // Automatic increase after a series write: the next capcode from the box text, or nullopt
 // when the capcode is 2097151 or more, or the step would take it past 2097151.
 std::optional<std::int64_t> increase_capcode(std::string_view box_text, int step);
-// "Capcode 1 > 2097151 so can not be increase!"
+// kMsgIncreaseRefused for capcode slot (0 to 3): "Capcode 1 > 2097151 so can not be increase!"
 std::string increase_refused_message(int slot);
 
 // The calculator's Calculate: round(address + count x step), or the message of the box that

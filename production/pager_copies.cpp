@@ -35,9 +35,7 @@ bool PagerCopies::keep(const Table& held) {
     error = write_pager_table_file(path, held);
   }
   if (!error.empty()) {
-    messenger_.tell(
-        "The copy of the pager cannot be kept in " + folder_.string() + ": " + error + ". Nothing was written.",
-        MsgIcon::Exclamation);
+    messenger_.tell(fill_message(kMsgCopyRefused, {folder_.string(), error}), MsgIcon::Exclamation);
     return false;
   }
   last_file_ = path.string();

@@ -10,8 +10,13 @@
 #include "link/run_hooks.h"
 #include "production/local_time.h"
 #include "table/messenger.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
+
+// Told when a copy cannot be kept, and the write does not start; %1 is the folder, %2 the reason.
+inline constexpr const char* kMsgCopyRefused =
+    KTX37_TRANSLATABLE("Message", "The copy of the pager cannot be kept in %1: %2. Nothing was written.");
 
 // "2026-12-12_10-31-05_1234567.tbl"
 std::string copy_file_name(const LocalTime& time, const Table& held);

@@ -15,9 +15,7 @@ bool ProgrammingRecord::append(const std::string& line) {
   if (error.empty()) return true;
   if (!told_) {
     told_ = true;
-    messenger_.tell("The programming record " + file_.string() + " cannot be written: " + error +
-                        ". Programming goes on without it.",
-                    MsgIcon::Exclamation);
+    messenger_.tell(fill_message(kMsgRecordRefused, {file_.string(), error}), MsgIcon::Exclamation);
   }
   return false;
 }

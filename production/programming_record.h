@@ -6,8 +6,13 @@
 
 #include "production/record_line.h"
 #include "table/messenger.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
+
+// Told once when the record cannot be written; %1 is the record, %2 the reason.
+inline constexpr const char* kMsgRecordRefused =
+    KTX37_TRANSLATABLE("Message", "The programming record %1 cannot be written: %2. Programming goes on without it.");
 
 class ProgrammingRecord {
  public:

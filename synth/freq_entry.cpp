@@ -63,7 +63,7 @@ bool pick_step(FreqState& state, std::int64_t x) {
 
 std::string bounds_message(int band) {
   const std::string text = band_text(band);
-  return "Frequency setting error(" + mid(text, 0, 3) + "00000 < = Frequency < =" + mid(text, 4, 3) + "00000 )";
+  return fill_message(kMsgOutOfBand, {mid(text, 0, 3) + "00000", mid(text, 4, 3) + "00000"});
 }
 
 std::optional<std::int32_t> freq_value(std::string_view text) {

@@ -10,12 +10,16 @@
 #include "synth/freq_state.h"
 #include "table/numeric.h"
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
-inline constexpr const char* kMsgSpacing = "Channel Spacing Error!";
+inline constexpr const char* kMsgSpacing = KTX37_TRANSLATABLE("Message", "Channel Spacing Error!");
+// A frequency outside its band; %1 and %2 are the band's bounds as frequency box texts.
+inline constexpr const char* kMsgOutOfBand =
+    KTX37_TRANSLATABLE("Message", "Frequency setting error(%1 < = Frequency < =%2 )");
 
-// "Frequency setting error(13700000 < = Frequency < =17500000 )" for band 3.
+// kMsgOutOfBand for a band: "Frequency setting error(13700000 < = Frequency < =17500000 )" for band 3.
 std::string bounds_message(int band);
 
 enum class FreqCheck {

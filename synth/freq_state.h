@@ -17,6 +17,8 @@ struct FreqState {
   std::string gp_freq = kStartFreqText;  // last text accepted while band 4 was selected
   int channel_index = -1;                // cboChannel: 0 "1.25KHz", 1 "6.25KHz", -1 none
   int combo1_index = -1;                 // Combo1: 0 "5KHz", 1 "6.25KHz", 2 "Auto", -1 none
+
+  friend bool operator==(const FreqState&, const FreqState&) = default;
 };
 
 }  // namespace ktx37

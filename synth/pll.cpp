@@ -114,12 +114,12 @@ PllView decode_pll(const Table& tbl, int band, std::uint8_t mutl) {
   view.plln_label = hex_text(n24);
 
   if (!(step > 0)) {
-    view.channel_label = "?KHz";
+    view.channel_label = fill_message(kChannelLabel, {"?"});
     return view;
   }
   view.decodable = true;
   view.step_khz = static_cast<float>(step / 1000.0);
-  view.channel_label = format_step(view.step_khz) + "KHz";
+  view.channel_label = fill_message(kChannelLabel, {format_step(view.step_khz)});
 
   double n = n24;
   if (band == kBand4)

@@ -8,6 +8,7 @@
 
 #include "synth/freq_state.h"
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
@@ -30,8 +31,11 @@ struct PllView {
   std::string plln_label;     // lblPLLN: N word, upper-case hex
   std::string incd_label;     // lblINCD: byte 55, upper-case hex
   std::string mutl_label;     // lblMUTL: mutl in decimal
-  std::string channel_label;  // lblCHANNEL: step + "KHz", e.g. "1.25KHz"; "?KHz" when not decodable
+  std::string channel_label;  // lblCHANNEL: kChannelLabel, e.g. "1.25KHz"; "?KHz" when not decodable
 };
+
+// lblCHANNEL's text; %1 is the channel step in kHz ("1.25"), "?" when the words give none.
+inline constexpr const char* kChannelLabel = KTX37_TRANSLATABLE("Field", "%1KHz");
 
 // The frequency in whole hertz (the frequency box counts in 10 Hz); nullopt when not decodable.
 std::optional<std::int64_t> frequency_hz(const PllView& view);

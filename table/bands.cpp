@@ -1,12 +1,16 @@
 #include "table/bands.h"
 
+#include "table/translatable.h"
+
 #include <array>
 
 namespace ktx37 {
 
 namespace {
-constexpr std::array<const char*, kBandCount> kTexts = {"929-932MHz", "400-499MHz", "278-286MHz", "137-175MHz",
-                                                        "130-180MHz(GP)"};
+constexpr std::array<const char*, kBandCount> kTexts = {
+    KTX37_TRANSLATABLE("Field", "929-932MHz"), KTX37_TRANSLATABLE("Field", "400-499MHz"),
+    KTX37_TRANSLATABLE("Field", "278-286MHz"), KTX37_TRANSLATABLE("Field", "137-175MHz"),
+    KTX37_TRANSLATABLE("Field", "130-180MHz(GP)")};
 constexpr std::array<std::uint8_t, kBandCount> kMutl = {5, 3, 3, 1, 1};
 constexpr std::array<const char*, kBandCount> kDefaultFreq = {"93101250", "45400000", "28501250", "15300000", ""};
 

@@ -7,10 +7,12 @@
 #include <optional>
 #include <string_view>
 
+#include "table/translatable.h"
+
 namespace ktx37 {
 
 // The warning of the frequency and length boxes for a text that is no decimal number.
-inline constexpr const char* kMsgNotDecimal = "Please insert a decimal numeric!";
+inline constexpr const char* kMsgNotDecimal = KTX37_TRANSLATABLE("Message", "Please insert a decimal numeric!");
 
 std::optional<double> parse_decimal(std::string_view text);
 

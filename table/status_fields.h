@@ -5,17 +5,29 @@
 #include <array>
 
 #include "table/table.h"
+#include "table/translatable.h"
 
 namespace ktx37 {
 
 // Items in list order: the position in the list is the value that the fields below read and write.
-inline constexpr std::array<const char*, 5> kOrcItems = {"Disable", "60 sec", "120 sec", "5 min", "10 min"};
-inline constexpr std::array<const char*, 5> kSlcItems = {"Disable", "30 sec", "60 sec", "120 sec", "240 sec"};
-inline constexpr std::array<const char*, 3> kBaudItems = {"2400 bps", " 512 bps", "1200 bps"};
+inline constexpr std::array<const char*, 5> kOrcItems = {
+    KTX37_TRANSLATABLE("Field", "Disable"), KTX37_TRANSLATABLE("Field", "60 sec"),
+    KTX37_TRANSLATABLE("Field", "120 sec"), KTX37_TRANSLATABLE("Field", "5 min"),
+    KTX37_TRANSLATABLE("Field", "10 min")};
+inline constexpr std::array<const char*, 5> kSlcItems = {
+    KTX37_TRANSLATABLE("Field", "Disable"), KTX37_TRANSLATABLE("Field", "30 sec"),
+    KTX37_TRANSLATABLE("Field", "60 sec"), KTX37_TRANSLATABLE("Field", "120 sec"),
+    KTX37_TRANSLATABLE("Field", "240 sec")};
+inline constexpr std::array<const char*, 3> kBaudItems = {KTX37_TRANSLATABLE("Field", "2400 bps"),
+                                                          KTX37_TRANSLATABLE("Field", " 512 bps"),
+                                                          KTX37_TRANSLATABLE("Field", "1200 bps")};
 // The bound lists "Low Battery Alter Gap" (byte 0x24 bits 2-3) and "Pager Signal Polarity"
 // (byte 0x1E bit 7).
-inline constexpr std::array<const char*, 4> kLowBatteryItems = {"Disable", "120 sec", "10 min", "60 min"};
-inline constexpr std::array<const char*, 2> kPolarityItems = {"Normal", "Invert"};
+inline constexpr std::array<const char*, 4> kLowBatteryItems = {
+    KTX37_TRANSLATABLE("Field", "Disable"), KTX37_TRANSLATABLE("Field", "120 sec"),
+    KTX37_TRANSLATABLE("Field", "10 min"), KTX37_TRANSLATABLE("Field", "60 min")};
+inline constexpr std::array<const char*, 2> kPolarityItems = {KTX37_TRANSLATABLE("Field", "Normal"),
+                                                              KTX37_TRANSLATABLE("Field", "Invert")};
 
 // "Out of Range": 0 = Disable (byte 0x20 bit 0 clear), k >= 1: bit 0 set, byte 0x24 bits 4-5 = k - 1.
 int read_orc(const Table& tbl);

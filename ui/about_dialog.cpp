@@ -10,7 +10,7 @@ namespace ktx37 {
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About "));
+  setWindowTitle(tr("About "));
   setFixedSize(to_pixels({0, 0, 5730, 4050}).size());
 
   // The background is the system highlight colour, the text its highlighted-text colour.
@@ -20,20 +20,20 @@ AboutDialog::AboutDialog(QWidget* parent)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  auto* title = new QLabel(QString::fromLatin1(kProductName), this);
+  auto* title = new QLabel(tr(kProductName), this);
   title->setObjectName(QStringLiteral("lblTitle"));
   QFont title_font(QStringLiteral("Arial"), 14, QFont::Bold);
   title->setFont(title_font);
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(to_pixels({240, 600, 5250, 600}));
 
-  auto* version = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(kProductVersion), this);
+  auto* version = new QLabel(tr("Version %1").arg(QString::fromLatin1(kProductVersion)), this);
   version->setObjectName(QStringLiteral("lblVersion"));
   version->setFont(QFont(QStringLiteral("Arial"), 10));
   version->setAlignment(Qt::AlignCenter);
   version->setGeometry(to_pixels({240, 1380, 5250, 420}));
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setGeometry(to_pixels({2235, 3180, 1260, 420}));
   ok->setDefault(true);  // Enter; Esc rejects the dialog, which closes it as well

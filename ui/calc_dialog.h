@@ -2,6 +2,7 @@
 // frmCaculate: works out the 1st capcode a number of automatic increases ahead. Apply hands
 // the result back to the main window; Cancel changes nothing.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <cstdint>
 
@@ -12,6 +13,8 @@ namespace ktx37 {
 class Messenger;
 
 class CalcDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(CalcDialog)
+
  public:
   // first_capcode: the text of the main window's 1st capcode box; add_val: the increase step.
   CalcDialog(Messenger& messenger, const QString& first_capcode, int add_val, QWidget* parent = nullptr);

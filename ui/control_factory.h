@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "table/fields.h"
+#include "table/qt/translated_text.h"
 #include "ui/bound_widgets.h"
 #include "ui/control_list.h"
 
@@ -66,11 +67,15 @@ inline QString indexed(const char* array, int index) {
 
 // The object name of a control of the field map ("chkCtl_100", "cboDefault").
 inline QString object_name(ControlId id) { return QString::fromStdString(control_object_name(id)); }
-// The caption of the field that a control shows, as the page writes it.
-inline QString caption_of(ControlId id) {
-  const std::string_view caption = field(id).caption;
-  return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+// A caption or list item of the table's fields in the window's language.
+inline QString field_text(std::string_view english) { return translated_text("Field", english); }
+inline QStringList field_texts(std::span<const char* const> english) {
+  QStringList texts;
+  for (const char* text : english) texts << field_text(text);
+  return texts;
 }
+// The caption of the field that a control shows, as the page writes it.
+inline QString caption_of(ControlId id) { return field_text(field(id).caption); }
 
 // A member of the control array chkCtl or cboCtl: it carries the binding Tag of its field and
 // joins the array.

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
+#include <QUndoStack>
 
 #include "ui/background.h"
 #include "ui/edit_hooks.h"
@@ -15,7 +17,7 @@ namespace ktx37 {
 Form1::Form1(Messenger& messenger, FileChooser& chooser, QWidget* parent)
     : QMainWindow(parent), messenger_(messenger), chooser_(chooser) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromLatin1(kWindowCaption));
+  setWindowTitle(tr(kWindowCaption).arg(QString::fromLatin1(KTX37_VERSION)));
   setFont(QFont(QStringLiteral("Courier New"), 9));
 
   picTabBack_ = new TiledBackground(this);
@@ -80,6 +82,7 @@ void Form1::load(const DefaultTablePlaces& places) {
   act([&] { model_.settle_spacing_lists(); });
 
   picTabBack_->setFocus();
+  start_recording();
 }
 
 void Form1::resize_controls(QSize client_px) {
@@ -97,10 +100,14 @@ std::string Form1::capcode_text(int slot) const {
 
 void Form1::set_capcode_text(int slot, const std::string& text) {
   act([&] { model_.show_capcode_text(slot, text); });
+  // The series write stores the capcode next, and may increase the 2nd as well: both are one
+  // step, recorded once the press is over.
+  QTimer::singleShot(0, this, [this] { record_step(tr("Auto Increase")); });
 }
 
 void Form1::take_read_table(const Table& tbl) {
   act([&] { model_.take_read_table(tbl); });
+  record_step(tr("Read"));
 }
 
 }  // namespace ktx37

@@ -2,6 +2,7 @@
 // Form1, the main window of the programmer: two pages of settings that each show a field of the
 // working table, the File, Pager and Help menus, Modify Mode and Write Mode.
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -18,10 +19,12 @@
 #include "ui/code_page.h"
 #include "ui/control_list.h"
 #include "ui/music_page.h"
+#include "ui/window_messages.h"
 #include "version.h"
 
 class QAction;
 class QKeyEvent;
+class QUndoStack;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -33,13 +36,12 @@ class FileChooser;
 class Messenger;
 class TiledBackground;
 
-inline constexpr const char* kWindowCaption = "Quillmarsh KTX37 Pager Programmer V" KTX37_VERSION;
-// Told when a table file cannot be written; %1 is the file, %2 the reason.
-inline constexpr const char* kMsgCannotSave = "Can not save [%1]: %2";
-// Told when a table file cannot be read; %1 is the file, %2 the reason.
-inline constexpr const char* kMsgCannotOpen = "Can not open [%1]: %2";
+// The window's caption; %1 is the version.
+inline constexpr const char* kWindowCaption = QT_TRANSLATE_NOOP("Form1", "Quillmarsh KTX37 Pager Programmer V%1");
 
 class Form1 : public QMainWindow, public PagerHost {
+  Q_DECLARE_TR_FUNCTIONS(Form1)
+
  public:
   // Every message box goes through the messenger, every file dialog through the chooser.
   Form1(Messenger& messenger, FileChooser& chooser, QWidget* parent = nullptr);
@@ -76,6 +78,8 @@ class Form1 : public QMainWindow, public PagerHost {
   void resize_controls(QSize client_px);
 
   const AppState& state() const { return state_; }
+  // Edit > Undo and Redo: every change of the table made in the window.
+  QUndoStack& undo_stack() { return *undo_stack_; }
   // The window's controls in order, with their layout records.
   const ControlList& controls() const { return controls_; }
   // "Code and Features" (false) or "Music and Tone" (true) in front.
@@ -101,8 +105,36 @@ class Form1 : public QMainWindow, public PagerHost {
   void build_shell();
   void build_menus();
   void set_write_mode_controls(bool write);
+  void tell_mode();
   // form1_production.cpp: the Pager menu's production items.
   void build_production_items(QMenu* pager);
+  // form1_language.cpp: Help > Language.
+  void build_language_menu(QMenu* help);
+
+  // form1_undo.cpp: Edit > Undo and Redo.
+  struct Shown {
+    FormModel::Snapshot model;
+    bool write_mode = false;
+  };
+  class TableStep;
+  void build_edit_menu(QMenu* edit);
+  void step_back(bool undo);  // Undo, or Redo
+  // Undo's or Redo's key while there is nothing to undo or redo.
+  bool is_idle_undo_shortcut(const QKeyEvent* key) const;
+  Shown shown_now() const;
+  void show_again(const Shown& shown);
+  // Makes what changed in the table since the last step one step named `what`.
+  void record_step(const QString& what);
+  // The end of start-up: the window as loaded is where undo stops, and clean.
+  void start_recording();
+  static QString step_name(const QWidget* control);
+  static QString capcode_step_name(int slot);
+  // Runs an operator's act on a control as act() does, and records it as a step of that control.
+  template <class Act>
+  void act_step(const QWidget* control, Act&& a) {
+    act(std::forward<Act>(a));
+    record_step(step_name(control));
+  }
   void show_page(bool music);
   bool is_menu_shortcut(const QKeyEvent* key) const;
   // Lets pending events run once; true when the frequency box has just refused its entry, which
@@ -126,7 +158,7 @@ class Form1 : public QMainWindow, public PagerHost {
 
   // form1_capcode.cpp: capcode boxes, "From 1st Capcode", automatic increase, calculator.
   void connect_capcodes();
-  void capcode_lost_focus();
+  void capcode_lost_focus(int slot);
   void show_calculator();
 
   // form1_alerts.cpp: music types and length boxes.
@@ -169,6 +201,11 @@ class Form1 : public QMainWindow, public PagerHost {
   std::function<void(PagerMode)> pager_runner_;
   std::function<void()> list_runner_;
   QAction* keep_copy_ = nullptr;
+  QUndoStack* undo_stack_ = nullptr;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
+  Shown last_step_;
+  bool recording_ = false;
   std::function<void(const QString&)> folder_opener_;
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "table/qt/translated_text.h"
 #include "ui/form1.h"
 #include "ui/program_text.h"
 
@@ -32,14 +33,17 @@ void show_label(QLabel* label, const std::string& text) { label->setText(QString
 void Form1::connect_binding() {
   for (const auto& [index, box] : bound_.chk)
     connect(box, &QCheckBox::toggled, this,
-            [this, index = index](bool on) { act([&] { model_.set_check(index, on); }); });
+            [this, index = index, box = box](bool on) { act_step(box, [&] { model_.set_check(index, on); }); });
   for (const auto& [index, list] : bound_.cbo)
-    connect(list, &QComboBox::currentIndexChanged, this,
-            [this, index = index](int pos) { act([&] { model_.set_bound_list(index, pos); }); });
-  connect(code_.cboORC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_orc(pos); }); });
-  connect(code_.cboSLC, &QComboBox::currentIndexChanged, this, [this](int pos) { act([&] { model_.set_slc(pos); }); });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, index = index, list = list](int pos) {
+      act_step(list, [&] { model_.set_bound_list(index, pos); });
+    });
+  connect(code_.cboORC, &QComboBox::currentIndexChanged, this,
+          [this](int pos) { act_step(code_.cboORC, [&] { model_.set_orc(pos); }); });
+  connect(code_.cboSLC, &QComboBox::currentIndexChanged, this,
+          [this](int pos) { act_step(code_.cboSLC, [&] { model_.set_slc(pos); }); });
   connect(code_.cboBaud, &QComboBox::currentIndexChanged, this,
-          [this](int pos) { act([&] { model_.set_baud(pos); }); });
+          [this](int pos) { act_step(code_.cboBaud, [&] { model_.set_baud(pos); }); });
 }
 
 void Form1::note_freq_text() { model_.freq_text_now(code_.txtFreq->text().toStdString()); }
@@ -64,7 +68,7 @@ void Form1::mirror() {
   show_label(code_.lblPLLN, c.pll.plln_label);
   show_label(code_.lblINCD, c.pll.incd_label);
   show_label(code_.lblMUTL, c.pll.mutl_label);
-  show_label(code_.lblCHANNEL, c.pll.channel_label);
+  code_.lblCHANNEL->setText(translated_text("Field", c.pll.channel_label));  // "1,25 kHz" in German
   show_list(code_.cboChannel, state_.freq.channel_index);
   show_list(code_.Combo1, state_.freq.combo1_index);
   code_.cboChannel->setVisible(c.cboChannel_shown);

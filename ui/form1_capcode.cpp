@@ -25,11 +25,11 @@ void Form1::connect_capcodes() {
       mirror();
       box->setFocus();
     };
-    handlers.lost_focus = [this] { capcode_lost_focus(); };
+    handlers.lost_focus = [this, slot] { capcode_lost_focus(slot); };
     attach_edit_handlers(box, picTabBack_, std::move(handlers));
   }
   connect(code_.chkAutoCalcG, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) act([&] { model_.from_first_ticked(); });
+    if (on) act_step(code_.chkAutoCalcG, [&] { model_.from_first_ticked(); });
   });
   connect(code_.optAuto1, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc1 = on; });
   connect(code_.optAuto2, &QCheckBox::toggled, this, [this](bool on) { state_.auto_inc2 = on; });
@@ -40,9 +40,11 @@ void Form1::connect_capcodes() {
 
 // Any capcode box that loses the focus: the boxes are refilled from the table, and the 2nd
 // capcode follows the 1st when derived. A refusal waits for the click that moved the focus.
-void Form1::capcode_lost_focus() {
+// What was typed since the box got the focus is one step.
+void Form1::capcode_lost_focus(int slot) {
   const ClickSafeMessenger::Hold hold(model_messenger_);
   act([&] { model_.capcode_left(code_.chkAutoCalcG->isChecked()); });
+  record_step(capcode_step_name(slot));
 }
 
 void Form1::show_calculator() {
@@ -52,6 +54,7 @@ void Form1::show_calculator() {
   model_.show_capcode_text(0, calculator.applied_text().toStdString());
   put_capcode(state_.cur_tbl, 0, calculator.applied_value());
   mirror();
+  record_step(capcode_step_name(0));
 }
 
 }  // namespace ktx37

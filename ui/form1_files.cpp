@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include "files/qt/local_path.h"
 #include "files/table_file.h"
@@ -56,6 +57,8 @@ bool Form1::open_file() {
   }
   state_.tbl_path = path;
   act([&] { model_.open(result.file); });
+  record_step(tr("Open"));
+  undo_stack_->setClean();
   show_path_in_caption();
   return true;
 }
@@ -84,6 +87,7 @@ void Form1::save_table_as() {
     return;
   }
   state_.tbl_path = path;
+  undo_stack_->setClean();
   show_path_in_caption();
 }
 

@@ -12,16 +12,18 @@ namespace ktx37 {
 
 void Form1::connect_frequency() {
   connect(code_.cboDefault, &QComboBox::currentIndexChanged, this,
-          [this](int band) { act([&] { model_.select_band(band); }); });
+          [this](int band) { act_step(code_.cboDefault, [&] { model_.select_band(band); }); });
   connect(code_.cboChannel, &QComboBox::currentIndexChanged, this,
-          [this](int i) { act([&] { model_.select_channel(i); }); });
+          [this](int i) { act_step(code_.cboChannel, [&] { model_.select_channel(i); }); });
   connect(code_.Combo1, &QComboBox::currentIndexChanged, this,
-          [this](int i) { act([&] { model_.select_combo1(i); }); });
+          [this](int i) { act_step(code_.Combo1, [&] { model_.select_combo1(i); }); });
   // A refused frequency keeps the focus in the box, whichever act checked it.
   model_.on_freq_refused([this] { code_.txtFreq->setFocus(); });
 
   EditHandlers freq;
-  freq.lost_focus = [this] { act([&] { model_.enter_freq(code_.txtFreq->text().toStdString()); }); };
+  freq.lost_focus = [this] {
+    act_step(code_.txtFreq, [&] { model_.enter_freq(code_.txtFreq->text().toStdString()); });
+  };
   // Only a key that types or edits clears a refusal: a lone Ctrl or a menu shortcut leaves the
   // veto for the command that comes next.
   freq.key_press = [this](const QKeyEvent& key) {

@@ -26,17 +26,17 @@ void store_setting(const char* key, bool on) {
 
 void Form1::build_production_items(QMenu* pager) {
   pager->addSeparator();
-  keep_copy_ = pager->addAction(QStringLiteral("Keep A Copy Before Write"));
+  keep_copy_ = pager->addAction(tr("Keep A Copy Before Write"));
   keep_copy_->setObjectName(QStringLiteral("mnuKeepCopy"));
   keep_copy_->setCheckable(true);
   keep_copy_->setChecked(setting(kKeepCopyKey));  // off on first start
   connect(keep_copy_, &QAction::toggled, this, [](bool on) { store_setting(kKeepCopyKey, on); });
 
-  QAction* record = pager->addAction(QStringLiteral("Programming Record..."));
+  QAction* record = pager->addAction(tr("Programming Record..."));
   record->setObjectName(QStringLiteral("mnuRecord"));
   connect(record, &QAction::triggered, this, [this] { show_programming_record(); });
 
-  QAction* list = pager->addAction(QStringLiteral("Program A List..."));
+  QAction* list = pager->addAction(tr("Program A List..."));
   list->setObjectName(QStringLiteral("mnuProgramList"));
   connect(list, &QAction::triggered, this, [this] { program_list(); });
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include "ui/control_factory.h"
 #include "ui/form1.h"
 #include "ui/mode_indicator_style.h"
+#include "ui/screen_reader.h"
 
 namespace ktx37 {
 
@@ -24,7 +26,7 @@ QFont bold_arial() {
 }
 
 QLabel* add_flat_tab(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
-  auto* tab = add_label(list, parent, QString::fromLatin1(name), QString::fromLatin1(text), at);
+  auto* tab = add_label(list, parent, QString::fromLatin1(name), Form1::tr(text), at);
   tab->setFrameShape(QFrame::Box);
   tab->setAlignment(Qt::AlignCenter);
   tab->setFont(bold_arial());
@@ -33,7 +35,7 @@ QLabel* add_flat_tab(ControlList& list, QWidget* parent, const char* name, const
 
 QPushButton* add_page_button(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
   auto* button = add_control<QPushButton>(list, parent, QString::fromLatin1(name), at);
-  button->setText(QString::fromLatin1(text));
+  button->setText(Form1::tr(text));
   button->setFont(bold_arial());
   button->setCursor(Qt::PointingHandCursor);
   return button;
@@ -41,7 +43,7 @@ QPushButton* add_page_button(ControlList& list, QWidget* parent, const char* nam
 
 QRadioButton* add_mode_button(ControlList& list, QWidget* parent, const char* name, const char* text, const Twips& at) {
   auto* button = add_control<QRadioButton>(list, parent, QString::fromLatin1(name), at);
-  button->setText(QString::fromLatin1(text));
+  button->setText(Form1::tr(text));
   QFont f(QStringLiteral("Courier New"), 9);
   f.setBold(true);
   button->setFont(f);
@@ -64,52 +66,71 @@ QRadioButton* add_mode_button(ControlList& list, QWidget* parent, const char* na
 
 void Form1::build_shell() {
   // The flat tabs lie under the page buttons: hiding a button uncovers its tab.
-  Label3_ = add_flat_tab(controls_, picTabBack_, "Label3", "Code and Features", {288, 72, 2040, 270});
-  Label5_ = add_flat_tab(controls_, picTabBack_, "Label5", "Music and Tone", {2400, 72, 2040, 270});
-  EMoptCode_ = add_page_button(controls_, picTabBack_, "EMoptCode", "Code and Features", {288, 72, 2040, 270});
-  EMoptPhrase_ = add_page_button(controls_, picTabBack_, "EMoptPhrase", "Music and Tone", {2400, 72, 2040, 270});
-  ModifyOpt_ = add_mode_button(controls_, picTabBack_, "ModifyOpt", "Modify Mode", {6000, 90, 1620, 240});
-  WriteOpt_ = add_mode_button(controls_, picTabBack_, "WriteOpt", "Write Mode", {7680, 90, 1560, 240});
+  const char* code_page = QT_TR_NOOP("Code and Features");
+  const char* music_page = QT_TR_NOOP("Music and Tone");
+  Label3_ = add_flat_tab(controls_, picTabBack_, "Label3", code_page, {288, 72, 2040, 270});
+  Label5_ = add_flat_tab(controls_, picTabBack_, "Label5", music_page, {2400, 72, 2040, 270});
+  EMoptCode_ = add_page_button(controls_, picTabBack_, "EMoptCode", code_page, {288, 72, 2040, 270});
+  EMoptPhrase_ = add_page_button(controls_, picTabBack_, "EMoptPhrase", music_page, {2400, 72, 2040, 270});
+  ModifyOpt_ = add_mode_button(controls_, picTabBack_, "ModifyOpt", QT_TR_NOOP("Modify Mode"), {6000, 90, 1620, 240});
+  WriteOpt_ = add_mode_button(controls_, picTabBack_, "WriteOpt", QT_TR_NOOP("Write Mode"), {7680, 90, 1560, 240});
   ModifyOpt_->setChecked(true);
+  EMoptCode_->setAccessibleDescription(tr("Shows the page %1").arg(tr(code_page)));
+  EMoptPhrase_->setAccessibleDescription(tr("Shows the page %1").arg(tr(music_page)));
+  picTabBack_->setAccessibleName(tr("Pager settings"));
+  tell_mode();
 
   connect(EMoptPhrase_, &QPushButton::clicked, this, [this] { show_page(true); });
   connect(EMoptCode_, &QPushButton::clicked, this, [this] { show_page(false); });
   connect(WriteOpt_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) set_write_mode_controls(true);
+    tell_mode();
   });
   connect(ModifyOpt_, &QRadioButton::toggled, this, [this](bool on) {
     if (on) set_write_mode_controls(false);
+    tell_mode();
   });
+}
+
+// Both mode buttons tell a screen reader which mode is on.
+void Form1::tell_mode() {
+  const QString mode = tr("Mode now: %1").arg((write_mode() ? WriteOpt_ : ModifyOpt_)->text());
+  for (QRadioButton* button : {ModifyOpt_, WriteOpt_}) button->setAccessibleDescription(mode);
 }
 
 void Form1::build_menus() {
   auto add = [this](QMenu* menu, const char* name, const char* text, const QKeySequence& key, auto command) {
-    QAction* action = menu->addAction(QString::fromLatin1(text));
+    QAction* action = menu->addAction(tr(text));
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty()) action->setShortcut(key);
     connect(action, &QAction::triggered, this, command);
     menu_actions_.push_back(action);
   };
   menuBar()->setFont(QApplication::font());  // the menus keep the system's look, not the page font
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(tr("File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  add(file, "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open_table(); });
-  add(file, "mnuSave", "Save ", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_table(); });
-  add(file, "mnuSA", "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { save_table_as(); });
+  add(file, "mnuOpen", QT_TR_NOOP("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { open_table(); });
+  add(file, "mnuSave", QT_TR_NOOP("Save "), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save_table(); });
+  add(file, "mnuSA", QT_TR_NOOP("Save As..."), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { save_table_as(); });
   file->addSeparator()->setObjectName(QStringLiteral("mnuDash"));
   // Exit ends the program at once: no question, nothing saved.
-  add(file, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_X), [] { QCoreApplication::quit(); });
+  add(file, "mnuExit", QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { QCoreApplication::quit(); });
 
-  QMenu* pager = menuBar()->addMenu(QStringLiteral("Pager"));
+  QMenu* edit = menuBar()->addMenu(tr("Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  build_edit_menu(edit);
+
+  QMenu* pager = menuBar()->addMenu(tr("Pager"));
   pager->setObjectName(QStringLiteral("mnuPager"));
-  add(pager, "mnuRead", "Read", QKeySequence(Qt::Key_F3), [this] { pager_command(PagerMode::Read); });
-  add(pager, "mnuWrite", "Write", QKeySequence(Qt::Key_F4), [this] { pager_command(PagerMode::Write); });
-  add(pager, "mnuVerify", "Verify", QKeySequence(Qt::Key_F9), [this] { pager_command(PagerMode::Verify); });
+  add(pager, "mnuRead", QT_TR_NOOP("Read"), QKeySequence(Qt::Key_F3), [this] { pager_command(PagerMode::Read); });
+  add(pager, "mnuWrite", QT_TR_NOOP("Write"), QKeySequence(Qt::Key_F4), [this] { pager_command(PagerMode::Write); });
+  add(pager, "mnuVerify", QT_TR_NOOP("Verify"), QKeySequence(Qt::Key_F9), [this] { pager_command(PagerMode::Verify); });
   build_production_items(pager);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  QMenu* help = menuBar()->addMenu(tr("Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  add(help, "mnuAbout", "About", QKeySequence(), [this] { show_about(); });
+  add(help, "mnuAbout", QT_TR_NOOP("About"), QKeySequence(), [this] { show_about(); });
+  build_language_menu(help);
 }
 
 // Write Mode disables, Modify Mode enables, every control whose name begins with "opt", "txt",
@@ -160,7 +181,7 @@ void Form1::show_about() {
 bool Form1::is_menu_shortcut(const QKeyEvent* key) const {
   const QKeySequence pressed(key->keyCombination());
   for (const QAction* action : menu_actions_)
-    if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return true;
+    if (action->shortcuts().contains(pressed)) return true;
   return false;
 }
 
@@ -170,8 +191,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
-  // Keeping the override from the edit boxes lets the menu shortcut run.
-  if (type == QEvent::ShortcutOverride) return is_menu_shortcut(key);
+  // Keeping the override from the edit boxes lets the menu shortcut run. Undo (or Redo) with
+  // nothing to undo yet lets a box being typed in take its entry first, which may then be the
+  // step to undo; otherwise Undo itself lets the box take it.
+  if (type == QEvent::ShortcutOverride) {
+    if (!is_menu_shortcut(key)) return false;
+    if (qobject_cast<QLineEdit*>(widget) && is_idle_undo_shortcut(key)) picTabBack_->setFocus();
+    return true;
+  }
   if (key->key() == Qt::Key_Space && write_mode()) {
     pager_command(PagerMode::Write);
     return true;

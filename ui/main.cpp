@@ -8,11 +8,16 @@
 #include "ui/form1.h"
 #include "ui/form2/pager_command.h"
 #include "ui/job/program_list.h"
+#include "ui/language.h"
+#include "ui/message_templates.h"
 #include "ui/qt_file_chooser.h"
 #include "ui/qt_messenger.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The windows in the language that Help > Language keeps, or the system's.
+  ktx37::use_language(ktx37::shown_language(ktx37::stored_language()));
+  ktx37::add_program_templates();
   // Every size of the product's icon, for the window's frame and the task bar.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.ktx37.ktx37prog.ico")));
   ktx37::QtMessenger messenger;

@@ -1,5 +1,6 @@
 #include "ui/music_page.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 
 #include "pager/alerts.h"
@@ -7,13 +8,16 @@
 #include "ui/bound_widgets.h"
 #include "ui/control_factory.h"
 #include "ui/page_style.h"
+#include "ui/screen_reader.h"
 
 namespace ktx37 {
 
 namespace {
 
-constexpr const char* kFlashTip = "Please insert a number between 000 to 63 or 999 for continue.";
-constexpr const char* kMusicTip = "Please insert a number between 000 to 127 or 999 for continue.";
+constexpr const char* kFlashTip =
+    QT_TRANSLATE_NOOP("Form1", "Please insert a number between 000 to 63 or 999 for continue.");
+constexpr const char* kMusicTip =
+    QT_TRANSLATE_NOOP("Form1", "Please insert a number between 000 to 127 or 999 for continue.");
 constexpr int kBoxWidth = 450;
 constexpr int kBoxHeight = 330;
 constexpr int kCheckHeight = 264;
@@ -29,13 +33,15 @@ QString row_label_name(const AlertRow& row) {
 
 const AlertRow& alert(std::string_view key) { return *find_alert_row(key); }
 
+// The page's own texts belong to the main window.
+QString page_text(const char* text) { return QCoreApplication::translate("Form1", text); }
+
 class MusicPageBuilder {
  public:
   MusicPageBuilder(ControlList& list, BoundWidgets& bound, MusicPage& page) : list_(list), bound_(bound), p_(page) {}
 
-  void row_label(QWidget* frame, const QString& name, std::string_view text, int left, int top, int width = 1160) {
-    auto* l = add_label(list_, frame, name, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
-                        {left, top, width, kLabelHeight});
+  void row_label(QWidget* frame, const QString& name, const QString& text, int left, int top, int width = 1160) {
+    auto* l = add_label(list_, frame, name, text, {left, top, width, kLabelHeight});
     QFont arial(QStringLiteral("Arial"), 9);
     l->setFont(arial);
     QPalette pal = l->palette();
@@ -43,14 +49,18 @@ class MusicPageBuilder {
     l->setPalette(pal);
   }
 
+  // A check box of the alert whose row label is row_.
   QCheckBox* check(QWidget* frame, int index, int left, int top, int width = 1300) {
-    return add_bound_check(list_, frame, bound_, index, {left, top, width, kCheckHeight});
+    QCheckBox* box = add_bound_check(list_, frame, bound_, index, {left, top, width, kCheckHeight});
+    box->setAccessibleName(name_in_row(row_, box->text()));
+    return box;
   }
 
   // The first row of an alert: its purple caption, "Vibrate", "Beep" and "Flash", and its music type.
   void alert_row(QWidget* frame, const AlertRow& row, int top, int check_left, int music_left, int music_top) {
     const AlertControls& c = alert_controls(row);
-    row_label(frame, row_label_name(row), row.label, 90, top + 15);
+    row_ = field_text(row.label);
+    row_label(frame, row_label_name(row), row_, 90, top + 15);
     check(frame, c.vibrate, check_left, top);
     check(frame, c.beep, check_left + 2385, top, 1100);
     check(frame, c.flash, check_left + 3525, top, 1100);
@@ -59,23 +69,28 @@ class MusicPageBuilder {
 
   void music_type(QWidget* frame, int n, int label_left, int left, int top) {
     const ControlId id{Ctl::cboMusicType, n};
-    add_label(list_, frame, indexed("lblMusicType", n), caption_of(id), {label_left, top + 60, 1130, kLabelHeight});
+    auto* label =
+        add_label(list_, frame, indexed("lblMusicType", n), caption_of(id), {label_left, top + 60, 1130, kLabelHeight});
     auto* list = add_control<QComboBox>(list_, frame, object_name(id), {left, top, 1365, 345});
-    for (const MusicItem& item : music_items(n))
-      list->addItem(QString::fromLatin1(item.text), static_cast<int>(item.code));
+    for (const MusicItem& item : music_items(n)) list->addItem(field_text(item.text), static_cast<int>(item.code));
     list->setCurrentIndex(-1);
     list->setProperty(kTagProperty, QString::fromStdString(music_tag(n)));
+    list->setAccessibleName(name_in_row(row_, caption_of(id)));
+    label->setBuddy(list);
     p_.cboMusicType[n] = list;
   }
 
   // A length box with its caption before it and "Second" after it.
   void length(QWidget* frame, int box, int label_left, int left, int top, int label_width = 1310) {
     const ControlId id{Ctl::txtMusicLen, box};
-    add_label(list_, frame, indexed(is_flash_length(box) ? "lblFlashLength" : "lblMusicTime", box), caption_of(id),
-              {label_left, top + 45, label_width, kLabelHeight})
-        ->setToolTip(QString::fromLatin1(is_flash_length(box) ? kFlashTip : kMusicTip));
+    auto* label = add_label(list_, frame, indexed(is_flash_length(box) ? "lblFlashLength" : "lblMusicTime", box),
+                            caption_of(id), {label_left, top + 45, label_width, kLabelHeight});
+    label->setToolTip(page_text(is_flash_length(box) ? kFlashTip : kMusicTip));
     p_.txtMusicLen[box] = add_box(list_, frame, object_name(id), 3, {left, top, kBoxWidth, kBoxHeight});
-    add_label(list_, frame, indexed("lblSecond", box), QStringLiteral("Second"),
+    tell_screen_readers(p_.txtMusicLen[box], name_in_row(row_, caption_of(id)),
+                        page_text(is_flash_length(box) ? kFlashTip : kMusicTip));
+    label->setBuddy(p_.txtMusicLen[box]);
+    add_label(list_, frame, indexed("lblSecond", box), QCoreApplication::translate("Form1", "Second"),
               {left + kBoxWidth + 60, top + 45, 700, kLabelHeight});
   }
 
@@ -86,8 +101,9 @@ class MusicPageBuilder {
   }
 
   void power_on_and_out_of_range(QWidget* page) {
-    auto* frame = add_frame(list_, page, QStringLiteral("Frame3"), QStringLiteral("Power On && Out Of Range Alert"),
-                            {150, 30, 8625, 1815});
+    auto* frame =
+        add_frame(list_, page, QStringLiteral("Frame3"),
+                  QCoreApplication::translate("Form1", "Power On && Out Of Range Alert"), {150, 30, 8625, 1815});
     // Each alert: its first row, then its flash length and music time.
     const struct {
       const AlertRow& row;
@@ -103,16 +119,22 @@ class MusicPageBuilder {
   }
 
   void capcodes_and_battery_low(QWidget* page) {
-    auto* frame = add_frame(list_, page, QStringLiteral("Frame1"), QStringLiteral("Capcode && Battery Low Alert"),
-                            {150, 1890, 8625, 4845});
-    row_label(frame, "lblFlashLengthRow", "Flash Length:", 90, 270);
-    add_label(list_, frame, QStringLiteral("lblAlertAndBatteryLow"), QStringLiteral("Alert and Battery Low"),
-              {1275, 270, 2340, kLabelHeight})
-        ->setToolTip(QString::fromLatin1(kFlashTip));
+    auto* frame =
+        add_frame(list_, page, QStringLiteral("Frame1"),
+                  QCoreApplication::translate("Form1", "Capcode && Battery Low Alert"), {150, 1890, 8625, 4845});
+    const QString flash_row = QCoreApplication::translate("Form1", "Flash Length:");
+    row_label(frame, QStringLiteral("lblFlashLengthRow"), flash_row, 90, 270);
+    auto* shared_caption =
+        add_label(list_, frame, QStringLiteral("lblAlertAndBatteryLow"),
+                  QCoreApplication::translate("Form1", "Alert and Battery Low"), {1275, 270, 2340, kLabelHeight});
+    shared_caption->setToolTip(page_text(kFlashTip));
     const int shared_flash = alert_controls(alert("battery_low")).flash_box;
     p_.txtMusicLen[shared_flash] =
         add_box(list_, frame, object_name({Ctl::txtMusicLen, shared_flash}), 3, {3660, 225, kBoxWidth, kBoxHeight});
-    add_label(list_, frame, indexed("lblSecond", shared_flash), QStringLiteral("Second"),
+    tell_screen_readers(p_.txtMusicLen[shared_flash], name_in_row(flash_row, shared_caption->text()),
+                        page_text(kFlashTip));
+    shared_caption->setBuddy(p_.txtMusicLen[shared_flash]);
+    add_label(list_, frame, indexed("lblSecond", shared_flash), QCoreApplication::translate("Form1", "Second"),
               {4170, 270, 700, kLabelHeight});
     line(frame, 0, 630);
 
@@ -144,6 +166,7 @@ class MusicPageBuilder {
   ControlList& list_;
   BoundWidgets& bound_;
   MusicPage& p_;
+  QString row_;  // the row label of the alert being built
 };
 
 }  // namespace
@@ -155,6 +178,7 @@ MusicPage build_music_page(QWidget* background, ControlList& controls, BoundWidg
   MusicPageBuilder builder(controls, bound, p);
   builder.power_on_and_out_of_range(p.page);
   builder.capcodes_and_battery_low(p.page);
+  focus_follows_the_page(p.page);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,12 +8,12 @@
 
 namespace ktx37 {
 
-inline constexpr const char* kTableFilter = "Table files (*.tbl)";
+inline constexpr const char* kTableFilter = QT_TRANSLATE_NOOP("Form1", "Table files (*.tbl)");
 
 // QFileDialog windows with one filter, by default the table files'.
 class QtFileChooser : public FileChooser {
  public:
-  explicit QtFileChooser(QWidget* parent = nullptr, QString filter = QString::fromLatin1(kTableFilter))
+  explicit QtFileChooser(QWidget* parent = nullptr, QString filter = QCoreApplication::translate("Form1", kTableFilter))
       : parent_(parent), filter_(std::move(filter)) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "table/qt/translated_text.h"
+
 namespace ktx37 {
 
 namespace {
@@ -14,8 +16,8 @@ QMessageBox::StandardButton show(QWidget* parent, const std::string& text, MsgIc
   // A modal dialog that is up (the programming dialog) holds the operator's eye: the box goes over it.
   if (QWidget* modal = QApplication::activeModalWidget()) parent = modal;
   QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
-                  QString::fromLatin1(kTitle), QString::fromStdString(text), buttons, parent);
-  if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
+                  QString::fromLatin1(kTitle), translated_text("Message", text), buttons, parent);
+  if (!details.empty()) box.setDetailedText(translated_text("Message", details));
   if (safe != QMessageBox::NoButton) {
     box.setDefaultButton(safe);
     box.setEscapeButton(safe);

@@ -8,7 +8,8 @@
 namespace ktx37 {
 
 // Modal QMessageBox windows titled "KTX37", over the dialog that is up (the programming
-// dialog during a run), else over the given parent window.
+// dialog during a run), else over the given parent window. The messages come in English and
+// show in the window's language (translated_text).
 class QtMessenger : public Messenger {
  public:
   explicit QtMessenger(QWidget* parent = nullptr) : parent_(parent) {}

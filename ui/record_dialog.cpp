@@ -28,16 +28,39 @@ constexpr int kWidestColumn = 480;
 constexpr int kCellPadding = 16;
 
 QString count_text(int shown, std::size_t total, bool filtered) {
-  const QString lines = total == 1 ? QStringLiteral("line") : QStringLiteral("lines");
-  if (!filtered) return QStringLiteral("%1 %2").arg(total).arg(lines);
-  return QStringLiteral("%1 of %2 %3").arg(shown).arg(total).arg(lines);
+  const bool one = total == 1;
+  if (!filtered) return (one ? RecordDialog::tr("%1 line") : RecordDialog::tr("%1 lines")).arg(total);
+  return (one ? RecordDialog::tr("%1 of %2 line") : RecordDialog::tr("%1 of %2 lines")).arg(shown).arg(total);
 }
+
+// The record's columns as the viewer's header names them (the record's own names in English).
+[[maybe_unused]] constexpr const char* kColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("RecordColumn", "time"),
+    QT_TRANSLATE_NOOP("RecordColumn", "program"),
+    QT_TRANSLATE_NOOP("RecordColumn", "command"),
+    QT_TRANSLATE_NOOP("RecordColumn", "port"),
+    QT_TRANSLATE_NOOP("RecordColumn", "outcome"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.1.capcode"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.1.enabled"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.2.capcode"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.2.enabled"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.3.capcode"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.3.enabled"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.4.capcode"),
+    QT_TRANSLATE_NOOP("RecordColumn", "capcodes.4.enabled"),
+    QT_TRANSLATE_NOOP("RecordColumn", "frequency_hz"),
+    QT_TRANSLATE_NOOP("RecordColumn", "band_name"),
+    QT_TRANSLATE_NOOP("RecordColumn", "baud"),
+    QT_TRANSLATE_NOOP("RecordColumn", "backup"),
+    QT_TRANSLATE_NOOP("RecordColumn", "job"),
+    QT_TRANSLATE_NOOP("RecordColumn", "row"),
+};
 }  // namespace
 
 RecordDialog::RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder, QWidget* parent)
     : QDialog(parent) {
   setObjectName("frmRecord");
-  setWindowTitle(QString::fromLatin1(kRecordDialogTitle));
+  setWindowTitle(tr(kRecordDialogTitle));
 
   RecordRead read = read_record_file(local_path(record_file));
   if (!read.record) read_error_ = QString::fromStdString(read.error);
@@ -45,7 +68,8 @@ RecordDialog::RecordDialog(const QString& record_file, std::function<void(const 
 
   filter_ = new QLineEdit(this);
   filter_->setObjectName("txtFind");
-  filter_->setPlaceholderText(QString::fromLatin1(kRecordFilterPlaceholder));
+  filter_->setPlaceholderText(tr(kRecordFilterPlaceholder));
+  filter_->setAccessibleName(tr(kRecordFilterPlaceholder));
   filter_->setClearButtonEnabled(true);
   filter_->installEventFilter(this);
   count_ = new QLabel(this);
@@ -53,6 +77,7 @@ RecordDialog::RecordDialog(const QString& record_file, std::function<void(const 
 
   table_ = new QTableView(this);
   table_->setObjectName("grdRecord");
+  table_->setAccessibleName(tr(kRecordDialogTitle));
   table_->setModel(model_);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,7 +86,7 @@ RecordDialog::RecordDialog(const QString& record_file, std::function<void(const 
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* folder = buttons->addButton(QString::fromLatin1(kOpenFolderCaption), QDialogButtonBox::ActionRole);
+  QPushButton* folder = buttons->addButton(tr(kOpenFolderCaption), QDialogButtonBox::ActionRole);
   folder->setObjectName("cmdOpenFolder");
   folder->setAutoDefault(false);
   const QString dir = QFileInfo(record_file).absolutePath();
@@ -92,7 +117,7 @@ RecordDialog::RecordDialog(const QString& record_file, std::function<void(const 
 void RecordDialog::apply_filter() {
   model_->set_filter(filter_->text());
   if (!read_error_.isEmpty()) {
-    count_->setText(QStringLiteral("The record cannot be read: %1").arg(read_error_));
+    count_->setText(tr("The record cannot be read: %1").arg(read_error_));
     return;
   }
   count_->setText(count_text(model_->rowCount(), model_->record().line_count(), !filter_->text().trimmed().isEmpty()));

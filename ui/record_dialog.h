@@ -3,6 +3,7 @@
 // a filter box narrows to a capcode or any text, with a button that opens the folder that holds
 // the record.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -16,11 +17,13 @@ namespace ktx37 {
 
 class RecordTableModel;
 
-inline constexpr const char* kRecordDialogTitle = "Programming Record";
-inline constexpr const char* kOpenFolderCaption = "Open Folder";
-inline constexpr const char* kRecordFilterPlaceholder = "Find capcode or text";
+inline constexpr const char* kRecordDialogTitle = QT_TRANSLATE_NOOP("RecordDialog", "Programming Record");
+inline constexpr const char* kOpenFolderCaption = QT_TRANSLATE_NOOP("RecordDialog", "Open Folder");
+inline constexpr const char* kRecordFilterPlaceholder = QT_TRANSLATE_NOOP("RecordDialog", "Find capcode or text");
 
 class RecordDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(RecordDialog)
+
  public:
   // `open_folder` shows a folder in the system's file manager.
   RecordDialog(const QString& record_file, std::function<void(const QString&)> open_folder, QWidget* parent = nullptr);

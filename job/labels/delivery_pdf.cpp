@@ -1,6 +1,7 @@
 #include "job/labels/delivery_pdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +12,7 @@
 
 #include "files/atomic_file.h"
 #include "job/labels/label_font.h"
+#include "table/qt/translated_text.h"
 
 namespace ktx37 {
 
@@ -24,6 +26,24 @@ constexpr double kTextPoints = 8;
 constexpr int kCellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The list in the program's language: its own column names and the values that carry a unit
+// translated, the list's other columns (the customer's) as they are.
+DeliveryList in_program_language(DeliveryList list) {
+  std::vector<bool> unit_values(list.columns.size(), false);
+  for (std::size_t c = 0; c < list.columns.size() && c < list.own_columns; ++c) {
+    unit_values[c] = list.columns[c] == kPaperFrequencyColumn || list.columns[c] == kPaperBaudColumn;
+    list.columns[c] = translated_text("Paper", list.columns[c]).toStdString();
+  }
+  for (auto& line : list.lines)
+    for (std::size_t c = 0; c < line.size() && c < unit_values.size(); ++c)
+      if (unit_values[c]) line[c] = translated_text("Paper", line[c]).toStdString();
+  return list;
+}
+
+QString title_of(const DeliveryList& list) {
+  return QCoreApplication::translate("Labels", "Delivery list: %1").arg(text(list.job));
+}
 
 // Each column as wide as its widest text where the page allows.
 std::vector<double> column_widths(const QFontMetricsF& header, const QFontMetricsF& body, const DeliveryList& list,
@@ -63,14 +83,15 @@ struct TablePage {
 
 }  // namespace
 
-QByteArray delivery_pdf(const DeliveryList& list) {
+QByteArray delivery_pdf(const DeliveryList& english) {
+  const DeliveryList list = in_program_language(english);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   writer.setResolution(kResolution);
   writer.setCreator("ktx37");
-  writer.setTitle("Delivery list: " + text(list.job));
+  writer.setTitle(title_of(list));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 
   const double mm = kResolution / kMmPerInch;
@@ -131,11 +152,13 @@ QByteArray delivery_pdf(const DeliveryList& list) {
     double top = frame.top();
     if (p == 0) {
       painter.setFont(title_font);
-      painter.drawText(QRectF(frame.left(), top, frame.width(), title.height()), Qt::AlignLeft,
-                       "Delivery list: " + text(list.job));
+      painter.drawText(QRectF(frame.left(), top, frame.width(), title.height()), Qt::AlignLeft, title_of(list));
       painter.setFont(body_font);
       painter.drawText(QRectF(frame.left(), top + title.height() + pad, frame.width(), body.height()), Qt::AlignLeft,
-                       QString("Done: %1    Failed: %2    To do: %3").arg(list.done).arg(list.failed).arg(list.to_do));
+                       QCoreApplication::translate("Labels", "Done: %1    Failed: %2    To do: %3")
+                           .arg(list.done)
+                           .arg(list.failed)
+                           .arg(list.to_do));
       top += heading_height;
     }
     if (!list.columns.empty()) {
@@ -149,7 +172,8 @@ QByteArray delivery_pdf(const DeliveryList& list) {
     painter.setFont(body_font);
     const QRectF footer(frame.left(), frame.bottom() - body.height(), frame.width(), body.height());
     painter.drawText(footer, Qt::AlignLeft, text(list.job));
-    painter.drawText(footer, Qt::AlignRight, QString("Page %1 of %2").arg(p + 1).arg(pages.size()));
+    painter.drawText(footer, Qt::AlignRight,
+                     QCoreApplication::translate("Labels", "Page %1 of %2").arg(p + 1).arg(pages.size()));
   }
   painter.end();
   return bytes;

@@ -1,5 +1,7 @@
 #include "job/labels/label_painter.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <algorithm>
@@ -7,6 +9,7 @@
 
 #include "job/labels/label_font.h"
 #include "job/labels/qr_symbol.h"
+#include "table/qt/translated_text.h"
 
 namespace ktx37 {
 
@@ -21,6 +24,14 @@ struct Line {
   bool may_elide;  // free text (a name, an order's name) is shortened rather than made tiny
 };
 
+// The day as the program's language writes it; English keeps the ISO form "2026-12-13".
+QString paper_date(const std::string& iso) {
+  const QString text = QString::fromStdString(iso);
+  const QDate day = QDate::fromString(text, Qt::ISODate);
+  if (!day.isValid()) return text;
+  return text_locale().toString(day, QCoreApplication::translate("Labels", "yyyy-MM-dd", "the date on a label"));
+}
+
 std::vector<Line> label_lines(const LabelData& label) {
   std::vector<Line> lines;
   if (!label.name.empty()) lines.push_back({QString::fromStdString(label.name), 1.25, true, true});
@@ -30,9 +41,12 @@ std::vector<Line> label_lines(const LabelData& label) {
     for (std::size_t i = 1; i < label.capcodes.size(); ++i) others << QString::fromStdString(label.capcodes[i]);
     lines.push_back({others.join(' '), 1, false, false});
   }
-  lines.push_back({QString::fromStdString(label.frequency + "  " + label.baud), 1, false, false});
-  lines.push_back({QString("Row %1 \u00b7 %2").arg(label.row).arg(QString::fromStdString(label.job)), 1, false, true});
-  lines.push_back({QString::fromStdString(label.date), 1, false, false});
+  lines.push_back(
+      {translated_text("Paper", label.frequency) + "  " + translated_text("Paper", label.baud), 1, false, false});
+  lines.push_back({QCoreApplication::translate("Labels", "Row %1 · %2")
+                       .arg(QString::number(label.row), QString::fromStdString(label.job)),
+                   1, false, true});
+  lines.push_back({paper_date(label.date), 1, false, false});
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "production/qt/record_table_model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 
@@ -46,7 +47,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  return QString::fromStdString(record_.column_name(section));
+  // The window names the record's columns in its language (ui/record_dialog.cpp lists them).
+  return QCoreApplication::translate("RecordColumn", record_.column_name(section).c_str());
 }
 
 }  // namespace ktx37

@@ -1,11 +1,19 @@
-// The proportional layout driven with client sizes, and the background texture.
+// The proportional layout driven with client sizes, and the background texture; the captions of
+// the main window and of the dialogs drawn to a fixed size shown in full, in the language that
+// KTX37_LANGUAGE names (English without it) at the screen's resolution (QT_FONT_DPI).
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 
 #include "form_fixture.h"
 #include "ui/background.h"
+#include "ui/language.h"
+#include "ui/message_templates.h"
 #include "ui/proportional_layout.h"
+#include "window_tour.h"
 
 namespace ktx37::test {
 
@@ -24,12 +32,47 @@ std::vector<Snapshot> snapshot(const Form1& form) {
 }
 
 const QSize kReference(kDesignClientWidth / kTwipsPerPixel, kDesignClientHeight / kTwipsPerPixel);
+
+bool shows_caption(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QComboBox*>(w);
+}
+
+// The width a control needs to show its caption whole. A push button's size hint is at least
+// 80 pixels in some styles, whatever its caption: it needs its caption and its margins.
+int caption_width(const QWidget* w) {
+  const auto* button = qobject_cast<const QPushButton*>(w);
+  if (!button) return w->sizeHint().width();
+  const QString caption = QString(button->text())
+                              .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                              .remove(QRegularExpression(QStringLiteral("&(?=.)")));
+  const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
+                     w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+  return w->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+}
+
+// The captioned controls that are narrower than their caption, with both widths.
+QStringList cut_captions(const std::vector<const QWidget*>& controls, const QString& window = {}) {
+  QStringList cut;
+  for (const QWidget* w : controls)
+    if (shows_caption(w) && w->width() < caption_width(w))
+      cut << QStringLiteral("%1%2: %3 < %4").arg(window, w->objectName()).arg(w->width()).arg(caption_width(w));
+  for (const QString& c : cut) qWarning().noquote() << c;
+  return cut;
+}
 }  // namespace
 
 class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    const QString language = qEnvironmentVariable("KTX37_LANGUAGE", QStringLiteral("en"));
+    QVERIFY(use_language(language, {QStringLiteral(KTX37_TRANSLATIONS_DIR)}));
+    add_program_templates();
+  }
+
   void referenceSizeGivesTheDesignPlaces() {
     FormFixture f;
     f.start();
@@ -46,7 +89,7 @@ class LayoutTest : public QObject {
         QCOMPARE(w->height(), design.height());
       else
         QVERIFY(w->height() >= design.height());
-      QCOMPARE(w->font().pointSizeF(), rec->font_size);
+      QVERIFY2(qFuzzyCompare(w->font().pointSizeF(), rec->font_size), qPrintable(w->objectName()));
     }
     QCOMPARE(f.find<QWidget>("txtFreq")->geometry(), QRect(432, 19, 73, 22));  // (6480, 285) 1100 x 330 twips
   }
@@ -114,12 +157,23 @@ class LayoutTest : public QObject {
     FormFixture f;
     f.start();
     f.form().resize_controls(QSize(qRound(kReference.width() * fx), qRound(kReference.height() * fy)));
-    for (const QWidget* w : f.form().controls().controls()) {
-      const auto* label = qobject_cast<const QLabel*>(w);
-      const bool captioned = (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(w) ||
-                             qobject_cast<const QComboBox*>(w);
-      if (captioned) QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+    const auto& all = f.form().controls().controls();
+    QVERIFY(cut_captions({all.begin(), all.end()}).isEmpty());
+  }
+
+  // The dialogs drawn to a fixed size (the calculator, the About box, the programming dialog with
+  // its series labels and buttons) show every caption in full too.
+  void dialogCaptionsShowInFull() {
+    WindowTour tour;
+    QStringList cut;
+    for (const TourStop& stop : tour.stops()) {
+      if (!stop.fixed || stop.name == QLatin1String("Form1")) continue;
+      std::vector<const QWidget*> shown;
+      for (const QWidget* w : stop.window->findChildren<QWidget*>())
+        if (w->isVisibleTo(stop.window)) shown.push_back(w);
+      cut << cut_captions(shown, stop.name + "/");
     }
+    QVERIFY(cut.isEmpty());
   }
 
   // Only the stacked controls share their place: a flat tab and its page button, the two pages,

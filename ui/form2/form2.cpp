@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "table/qt/translated_text.h"
 #include "ui/form2/run_bar.h"
 #include "ui/twips.h"
 
@@ -26,8 +27,16 @@ QFont courier(int points, bool bold) {
   return font;
 }
 
+// A capcode label's text: its caption in the window's language, then the capcode.
+QString capcode_label_text(const char* caption, const std::string& text) {
+  const std::string_view english(caption);
+  const bool captioned = text.compare(0, english.size(), english) == 0;
+  return captioned ? translated_text("Message", english) + QString::fromStdString(text.substr(english.size()))
+                   : QString::fromStdString(text);
+}
+
 QLabel* capcode_label(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(translated_text("Message", caption), parent);
   label->setObjectName(name);
   label->setGeometry(place);
   label->setFont(courier(12, true));
@@ -41,7 +50,7 @@ QLabel* capcode_label(QWidget* parent, const char* name, const char* caption, QR
 }
 
 QPushButton* series_button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  auto* button = new QPushButton(Form2::tr(caption), parent);
   button->setObjectName(name);
   button->setGeometry(place);
   button->setAutoDefault(false);
@@ -64,7 +73,7 @@ Form2::~Form2() = default;
 
 void Form2::build() {
   setObjectName("Form2");
-  setWindowTitle("Pager Program");
+  setWindowTitle(tr("Pager Program"));
   setFixedSize(to_pixels({0, 0, 5205, 3975}).size());
   setFont(courier(9, false));
   setAutoFillBackground(true);
@@ -86,8 +95,8 @@ void Form2::build() {
 
   lblAuto1 = capcode_label(this, "lblAuto1", kFirstCapcodeCaption, to_pixels({588, 252, 4080, 312}));
   lblAuto2 = capcode_label(this, "lblAuto2", kSecondCapcodeCaption, to_pixels({588, 696, 4080, 312}));
-  cmdWrite = series_button(this, "cmdWrite", "Write", to_pixels({1164, 2976, 1116, 432}));
-  cmdExit = series_button(this, "cmdExit", "Exit", to_pixels({3000, 2976, 1116, 432}));
+  cmdWrite = series_button(this, "cmdWrite", QT_TR_NOOP("Write"), to_pixels({1164, 2976, 1116, 432}));
+  cmdExit = series_button(this, "cmdExit", QT_TR_NOOP("Exit"), to_pixels({3000, 2976, 1116, 432}));
   connect(cmdWrite, &QPushButton::clicked, this, [this] { write_next_pager(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { accept(); });
 }
@@ -150,7 +159,7 @@ void Form2::reject() {
   if (!busy()) QDialog::reject();
 }
 
-void Form2::set_status(const std::string& text) { Label1->setText(QString::fromStdString(text)); }
+void Form2::set_status(const std::string& text) { Label1->setText(translated_text("Message", text)); }
 
 void Form2::set_progress_max(int max) {
   PB1->setMaximum(max);
@@ -171,8 +180,8 @@ void Form2::show_capcode_labels(bool first, bool second) {
 }
 
 void Form2::set_capcode_labels(const std::string& first, const std::string& second) {
-  lblAuto1->setText(QString::fromStdString(first));
-  lblAuto2->setText(QString::fromStdString(second));
+  lblAuto1->setText(capcode_label_text(kFirstCapcodeCaption, first));
+  lblAuto2->setText(capcode_label_text(kSecondCapcodeCaption, second));
 }
 
 void Form2::show_series_buttons() {

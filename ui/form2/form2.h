@@ -4,6 +4,7 @@
 // or stays open for series writing with its Write and Exit buttons. Only Exit and the close
 // box close it, and neither while a run is in progress.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class QPushButton;
 namespace ktx37 {
 
 class Form2 : public QDialog, private ProgramView {
+  Q_DECLARE_TR_FUNCTIONS(Form2)
+
  public:
   Form2(QWidget* parent, Messenger& messenger, LinkKit kit);
   ~Form2() override;

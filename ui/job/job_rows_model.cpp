@@ -1,7 +1,10 @@
 #include "ui/job/job_rows_model.h"
 
+#include <QCoreApplication>
+
 #include "job/job_file.h"
 #include "pager/capcode.h"
+#include "table/qt/translated_text.h"
 
 namespace ktx37 {
 
@@ -23,8 +26,14 @@ QColor row_colour(const JobRow& row) {
 }
 
 QString row_state_text(const JobRow& row) {
-  if (row_failed(row)) return QStringLiteral("failed: ") + QString::fromStdString(row.reason);
-  return QString::fromUtf8(state_name(row.state).data(), static_cast<qsizetype>(state_name(row.state).size()));
+  if (row_failed(row))
+    return QCoreApplication::translate("JobWindow", "failed: %1").arg(translated_text("Message", row.reason));
+  switch (row.state) {
+    case RowState::Done: return QCoreApplication::translate("JobWindow", "done");
+    case RowState::UnderWay: return QCoreApplication::translate("JobWindow", "under way");
+    case RowState::ToDo: break;
+  }
+  return QCoreApplication::translate("JobWindow", "to do");
 }
 
 void JobRowsModel::show_job(const Job* job) {
@@ -68,10 +77,13 @@ QVariant JobRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant JobRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-  static const char* const kHeaders[] = {"Row",       "Line",      "Name",      "Capcode 1",
-                                         "Capcode 2", "Capcode 3", "Capcode 4", "State"};
+  static const char* const kHeaders[] = {
+      QT_TRANSLATE_NOOP("JobWindow", "Row"),       QT_TRANSLATE_NOOP("JobWindow", "Line"),
+      QT_TRANSLATE_NOOP("JobWindow", "Name"),      QT_TRANSLATE_NOOP("JobWindow", "Capcode 1"),
+      QT_TRANSLATE_NOOP("JobWindow", "Capcode 2"), QT_TRANSLATE_NOOP("JobWindow", "Capcode 3"),
+      QT_TRANSLATE_NOOP("JobWindow", "Capcode 4"), QT_TRANSLATE_NOOP("JobWindow", "State")};
   if (section < 0 || section >= ColumnCount) return {};
-  return QString::fromLatin1(kHeaders[section]);
+  return QCoreApplication::translate("JobWindow", kHeaders[section]);
 }
 
 }  // namespace ktx37

@@ -18,6 +18,7 @@
 #include "job/job_file.h"
 #include "job/split_job.h"
 #include "pager/capcode.h"
+#include "table/qt/translated_text.h"
 #include "ui/form2/run_bar.h"
 #include "ui/job/job_rows_model.h"
 
@@ -25,7 +26,7 @@ namespace ktx37 {
 
 namespace {
 constexpr const char* kLastJobKey = "job/last_job";
-constexpr const char* kTitle = "Program A List";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("JobWindow", "Program A List");
 const QColor kPass(0x00, 0x80, 0x00);
 const QColor kFail(0xC0, 0x00, 0x00);
 
@@ -39,7 +40,7 @@ QFont large_font(int points) {
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  auto* b = new QPushButton(JobWindow::tr(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
   return b;
 }
@@ -62,13 +63,13 @@ JobWindow::~JobWindow() = default;
 
 void JobWindow::build() {
   setObjectName(QStringLiteral("frmJob"));
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
-  cmdNewList = button(this, "cmdNewList", "New From &List...");
-  cmdNewPlan = button(this, "cmdNewPlan", "New From &Plan...");
-  cmdOpenJob = button(this, "cmdOpenJob", "&Open Job...");
+  cmdNewList = button(this, "cmdNewList", QT_TR_NOOP("New From &List..."));
+  cmdNewPlan = button(this, "cmdNewPlan", QT_TR_NOOP("New From &Plan..."));
+  cmdOpenJob = button(this, "cmdOpenJob", QT_TR_NOOP("&Open Job..."));
   for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob}) top->addWidget(b);
   top->addStretch();
   layout->addLayout(top);
@@ -86,6 +87,7 @@ void JobWindow::build() {
   layout->addWidget(lblInUse);
   lstProblems = new QListWidget(this);
   lstProblems->setObjectName(QStringLiteral("lstProblems"));
+  lstProblems->setAccessibleName(tr("Problems of the order"));
   lstProblems->setMaximumHeight(120);
   lstProblems->hide();
   layout->addWidget(lstProblems);
@@ -93,6 +95,7 @@ void JobWindow::build() {
   model_ = new JobRowsModel(this);
   grdRows = new QTableView(this);
   grdRows->setObjectName(QStringLiteral("grdRows"));
+  grdRows->setAccessibleName(tr("Pagers of the job"));
   grdRows->setModel(model_);
   grdRows->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdRows->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -109,7 +112,7 @@ void JobWindow::build() {
   lblNext->setWordWrap(true);
   layout->addWidget(lblNext);
   auto* press = new QHBoxLayout;
-  cmdProgram = button(this, "cmdProgram", "Program &Next");
+  cmdProgram = button(this, "cmdProgram", QT_TR_NOOP("Program &Next"));
   cmdProgram->setDefault(true);
   cmdProgram->setFont(large_font(12));
   press->addWidget(cmdProgram);
@@ -134,7 +137,7 @@ void JobWindow::build() {
   auto* bottom = new QHBoxLayout;
   lblTotals = label(this, "lblTotals", 11);
   bottom->addWidget(lblTotals, 1);
-  cmdClose = button(this, "cmdClose", "&Close");
+  cmdClose = button(this, "cmdClose", QT_TR_NOOP("&Close"));
   cmdClose->setAutoDefault(false);
   bottom->addWidget(cmdClose);
   layout->addLayout(bottom);
@@ -156,10 +159,9 @@ void JobWindow::show_job() {
   model_->show_job(job());
   const bool open = job_.has_value();
   if (open) {
-    lblJob->setText(
-        QStringLiteral("Job %1 — %2").arg(QString::fromStdString(job_->name), QDir::toNativeSeparators(path_text())));
+    lblJob->setText(tr("Job %1 — %2").arg(QString::fromStdString(job_->name), QDir::toNativeSeparators(path_text())));
   } else {
-    lblJob->setText(QStringLiteral("No job open: make one from a list or a plan, or open one."));
+    lblJob->setText(tr("No job open: make one from a list or a plan, or open one."));
   }
   show_next();
   show_totals();
@@ -173,7 +175,7 @@ void JobWindow::show_next() {
     return;
   }
   if (!next) {
-    lblNext->setText(QStringLiteral("Every pager of this job is done."));
+    lblNext->setText(tr("Every pager of this job is done."));
     return;
   }
   const JobRow& row = job_->rows[*next];
@@ -182,7 +184,7 @@ void JobWindow::show_next() {
   for (int slot = 0; slot < kCapcodeSlots; ++slot)
     if (row.capcodes[static_cast<std::size_t>(slot)])
       capcodes << QString::fromStdString(capcode_text(read_capcode(image, slot)));
-  QString text = QStringLiteral("Next: row %1").arg(*next + 1);
+  QString text = tr("Next: row %1").arg(*next + 1);
   if (!row.name.empty()) text += QStringLiteral("  %1").arg(QString::fromStdString(row.name));
   text += QStringLiteral("  %1").arg(capcodes.join(QStringLiteral(", ")));
   lblNext->setText(text);
@@ -195,7 +197,7 @@ void JobWindow::show_totals() {
     return;
   }
   const JobTotals t = job_totals(*job_);
-  lblTotals->setText(QStringLiteral("Done %1   Failed %2   To do %3").arg(t.done).arg(t.failed).arg(t.to_do));
+  lblTotals->setText(tr("Done %1   Failed %2   To do %3").arg(t.done).arg(t.failed).arg(t.to_do));
 }
 
 void JobWindow::show_result(bool pass, const QString& text) {
@@ -267,7 +269,8 @@ void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt
   lock_ = split.empty() ? std::move(attempt.lock) : nullptr;
   job_ = std::move(job);
   path_ = std::filesystem::absolute(path);
-  lblInUse->setText(QString::fromStdString(
+  lblInUse->setText(translated_text(
+      "Message",
       split.empty() ? attempt.error : "This job was split into " + split_text(*job_->split) + ": program its parts."));
   lblInUse->setVisible(!lock_);
   lblResult->clear();
@@ -292,7 +295,7 @@ void JobWindow::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void JobWindow::set_status(const std::string& text) { lblStatus->setText(QString::fromStdString(text)); }
+void JobWindow::set_status(const std::string& text) { lblStatus->setText(translated_text("Message", text)); }
 
 void JobWindow::set_progress_max(int max) {
   pbRun->setMaximum(max);

@@ -5,6 +5,7 @@
 // opened is remembered and opened again, where it stopped. A job that another program holds is
 // shown read-only. Closing is refused while a pager is being programmed.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "production/record_written_capcodes.h"
 #include "table/messenger.h"
 #include "ui/file_chooser.h"
+#include "ui/job/job_window_messages.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -51,6 +53,8 @@ struct JobWindowParts {
 };
 
 class JobWindow : public QDialog, private RunView {
+  Q_DECLARE_TR_FUNCTIONS(JobWindow)
+
  public:
   JobWindow(QWidget* parent, JobWindowParts parts, const Table& template_table);
   ~JobWindow() override;
@@ -86,7 +90,7 @@ class JobWindow : public QDialog, private RunView {
   // when none blocks the job.
   bool confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan);
   // The capcodes written before; nullopt (told after `refused`) when the record cannot be read.
-  std::optional<const WrittenCapcodes*> written_capcodes(const std::string& refused);
+  std::optional<const WrittenCapcodes*> written_capcodes(const char* refused);  // refused: a template of one %1, why
   // Asks where to save the job that `make` makes (starting in `folder`), saves and opens it.
   void save_new_job(const QString& folder, const std::function<Job(JobHead)>& make, const std::string& source);
   // The folder that file dialogs start in: the open job's.

@@ -14,6 +14,7 @@
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
 #include "ui/job/job_window.h"
+#include "ui/screen_reader.h"
 
 namespace ktx37 {
 
@@ -21,32 +22,35 @@ namespace {
 constexpr const char* kLabelsKey = "job/labels";
 constexpr const char* kSizeKey = "job/label_size";
 constexpr const char* kTargetKey = "job/label_target";
-constexpr const char* kPdfTarget = "PDF file beside the job";
+// The first target, kept in the settings by its English name whatever the window's language.
+constexpr const char* kPdfTarget = QT_TRANSLATE_NOOP("JobWindow", "PDF file beside the job");
 
 QSettings window_settings() { return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")); }
 
+// The label before a list, which names the list for screen readers too.
 QLabel* buddy_label(QWidget* parent, const char* caption, QWidget* buddy) {
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  auto* label = new QLabel(JobWindow::tr(caption), parent);
   label->setBuddy(buddy);
+  buddy->setAccessibleName(name_of_caption(QString(label->text()).remove(QLatin1Char('&'))));
   return label;
 }
 }  // namespace
 
 void JobWindow::build_labels_row(QBoxLayout* layout) {
   auto* row = new QHBoxLayout;
-  chkLabels = new QCheckBox(QStringLiteral("Print &labels"), this);
+  chkLabels = new QCheckBox(tr("Print &labels"), this);
   chkLabels->setObjectName(QStringLiteral("chkLabels"));
   cboLabelSize = new QComboBox(this);
   cboLabelSize->setObjectName(QStringLiteral("cboLabelSize"));
   for (const std::string& name : label_size_names()) cboLabelSize->addItem(QString::fromStdString(name));
   cboLabelTarget = new QComboBox(this);
   cboLabelTarget->setObjectName(QStringLiteral("cboLabelTarget"));
-  cboLabelTarget->addItem(QString::fromLatin1(kPdfTarget));
+  cboLabelTarget->addItem(tr(kPdfTarget));
   for (const std::string& name : printer_names()) cboLabelTarget->addItem(QString::fromStdString(name));
   row->addWidget(chkLabels);
-  row->addWidget(buddy_label(this, "Si&ze:", cboLabelSize));
+  row->addWidget(buddy_label(this, QT_TR_NOOP("Si&ze:"), cboLabelSize));
   row->addWidget(cboLabelSize);
-  row->addWidget(buddy_label(this, "&To:", cboLabelTarget));
+  row->addWidget(buddy_label(this, QT_TR_NOOP("&To:"), cboLabelTarget));
   row->addWidget(cboLabelTarget, 1);
   layout->addLayout(row);
 
@@ -54,13 +58,15 @@ void JobWindow::build_labels_row(QBoxLayout* layout) {
   chkLabels->setChecked(settings.value(QString::fromLatin1(kLabelsKey), false).toBool());
   const int size = cboLabelSize->findText(settings.value(QString::fromLatin1(kSizeKey)).toString());
   if (size >= 0) cboLabelSize->setCurrentIndex(size);
-  const int target = cboLabelTarget->findText(settings.value(QString::fromLatin1(kTargetKey)).toString());
+  const QString stored_target = settings.value(QString::fromLatin1(kTargetKey)).toString();
+  const int target = stored_target == QLatin1String(kPdfTarget) ? 0 : cboLabelTarget->findText(stored_target);
   if (target >= 0) cboLabelTarget->setCurrentIndex(target);
   const auto changed = [this] {
     QSettings s = window_settings();
     s.setValue(QString::fromLatin1(kLabelsKey), chkLabels->isChecked());
     s.setValue(QString::fromLatin1(kSizeKey), cboLabelSize->currentText());
-    s.setValue(QString::fromLatin1(kTargetKey), cboLabelTarget->currentText());
+    s.setValue(QString::fromLatin1(kTargetKey),
+               cboLabelTarget->currentIndex() == 0 ? QString::fromLatin1(kPdfTarget) : cboLabelTarget->currentText());
     finish_labels();
   };
   connect(chkLabels, &QCheckBox::toggled, this, changed);

@@ -14,20 +14,15 @@
 #include "pager/capcode.h"
 #include "production/qt/qt_local_time.h"
 #include "production/record_written_capcodes.h"
+#include "table/qt/translated_text.h"
+#include "table/translatable.h"
 #include "ui/job/job_window.h"
 #include "ui/job/plan_dialog.h"
+#include "ui/window_messages.h"
 
 namespace ktx37 {
 
 namespace {
-constexpr const char* kMsgNoJob = "No job was made: ";
-constexpr const char* kMsgRefused = "No job was made: the order has problems (listed in the window).";
-constexpr const char* kAskReused =
-    "The programming record shows these 1st capcodes as written to a pager before:\n%1\nMake the job with them "
-    "anyway?";
-constexpr const char* kAskIdle =
-    "These capcodes share their address codeword with the idle codeword, so such a pager alerts on an idle "
-    "channel:\n%1\nMake the job with them anyway?";
 
 QString lines_of(const std::vector<OrderProblem>& problems, Confirmation kind, bool in_plan) {
   QStringList lines;
@@ -45,19 +40,19 @@ QString job_file_name(QString chosen) {
 }
 }  // namespace
 
-std::optional<const WrittenCapcodes*> JobWindow::written_capcodes(const std::string& refused) {
+std::optional<const WrittenCapcodes*> JobWindow::written_capcodes(const char* refused) {
   if (parts_.written || !parts_.record) return parts_.written;
   // Read as the record stands now: pagers programmed since the window opened count too.
   std::string error;
   written_now_ = read_written_capcodes(parts_.record->file(), error);
   if (written_now_) return &*written_now_;
-  parts_.messenger->tell(refused + error, MsgIcon::Exclamation);
+  parts_.messenger->tell(fill_message(refused, {error}), MsgIcon::Exclamation);
   return std::nullopt;
 }
 
 bool JobWindow::confirm_problems(const std::vector<OrderProblem>& problems, bool in_plan) {
   QStringList lines;
-  for (const OrderProblem& p : problems) lines << QString::fromStdString(problem_line_text(p, in_plan));
+  for (const OrderProblem& p : problems) lines << translated_text("Message", problem_line_text(p, in_plan));
   show_problems(lines);
   Confirmed confirmed;
   if (!blocks_job(problems, Confirmed{true, true})) {
@@ -82,7 +77,7 @@ void JobWindow::new_from_list() {
   QFile file(chosen);
   if (!file.open(QIODevice::ReadOnly)) {
     parts_.messenger->tell(
-        QStringLiteral("Can not open [%1]: %2").arg(QDir::toNativeSeparators(chosen), file.errorString()).toStdString(),
+        QString::fromLatin1(kMsgCannotOpen).arg(QDir::toNativeSeparators(chosen), file.errorString()).toStdString(),
         MsgIcon::Exclamation);
     return;
   }
@@ -114,8 +109,7 @@ void JobWindow::save_new_job(const QString& folder, const std::function<Job(JobH
   const std::filesystem::path path = local_path(name);
   if (QFileInfo::exists(name) &&
       !parts_.messenger->ask_yes_no(
-          QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(name)).toStdString(),
-          MsgIcon::Exclamation))
+          QString::fromLatin1(kAskReplaceJob).arg(QDir::toNativeSeparators(name)).toStdString(), MsgIcon::Exclamation))
     return;
   // The window's own job is let go first; a job that another program runs is not replaced.
   if (job_ && same_file(path, path_)) close_job();

@@ -9,8 +9,10 @@
 #include <QTableView>
 
 #include "job/job_press.h"
+#include "table/qt/translated_text.h"
 #include "ui/job/job_rows_model.h"
 #include "ui/job/job_window.h"
+#include "ui/job/job_window_messages.h"
 
 namespace ktx37 {
 
@@ -21,7 +23,7 @@ constexpr const char* kProgram = "ktx37prog";  // the program named in the recor
 void JobWindow::program_next() {
   if (busy_ || read_only() || !job_ || !next_row_to_press(*job_)) return;
   // A pager that holds a capcode written before is asked about: the record as it stands now.
-  const auto written = written_capcodes("No pager was programmed: ");
+  const auto written = written_capcodes(kMsgNoPager);
   if (!written) return;
   busy_ = true;
   // Nothing that the press relies on (the job, the label sink) changes while it runs.
@@ -53,11 +55,11 @@ void JobWindow::program_next() {
   // The last step's status ("Reading Now") is over: the result says how it ended.
   lblStatus->clear();
   switch (result.outcome) {
-    case PressResult::Outcome::Pass: show_result(true, QStringLiteral("PASS")); break;
+    case PressResult::Outcome::Pass: show_result(true, tr("PASS")); break;
     case PressResult::Outcome::Fail:
     case PressResult::Outcome::Stopped: {
-      QString text = QStringLiteral("FAIL: ") + QString::fromStdString(result.reason);
-      if (!result.keep_pager.empty()) text += QLatin1Char('\n') + QString::fromStdString(result.keep_pager);
+      QString text = tr("FAIL: %1").arg(translated_text("Message", result.reason));
+      if (!result.keep_pager.empty()) text += QLatin1Char('\n') + translated_text("Message", result.keep_pager);
       show_result(false, text);
       break;
     }

@@ -8,23 +8,30 @@
 #include <QSpinBox>
 
 #include "pager/capcode.h"
+#include "ui/screen_reader.h"
 
 namespace ktx37 {
 
 namespace {
 constexpr int kMaxCount = 100000;
+
+// A row of the form, its caption naming its field for screen readers too.
+void add_row(QFormLayout* form, const QString& caption, QWidget* field) {
+  form->addRow(caption, field);
+  field->setAccessibleName(name_of_caption(QString(caption).remove(QLatin1Char('&'))));
 }
+}  // namespace
 
 PlanDialog::PlanDialog(QWidget* parent, std::uint32_t first_capcode) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPlan"));
-  setWindowTitle(QStringLiteral("New Job From A Plan"));
+  setWindowTitle(tr("New Job From A Plan"));
   auto* form = new QFormLayout(this);
 
   spnFirst = new QSpinBox(this);
   spnFirst->setObjectName(QStringLiteral("spnFirst"));
   spnFirst->setRange(0, static_cast<int>(kCapcodeMax));
   spnFirst->setValue(static_cast<int>(first_capcode));
-  form->addRow(QStringLiteral("&First capcode:"), spnFirst);
+  add_row(form, tr("&First capcode:"), spnFirst);
 
   cboStep = new QComboBox(this);
   cboStep->setObjectName(QStringLiteral("cboStep"));
@@ -32,14 +39,14 @@ PlanDialog::PlanDialog(QWidget* parent, std::uint32_t first_capcode) : QDialog(p
   cboStep->addItems({QStringLiteral("1"), QStringLiteral("8")});
   cboStep->setCurrentIndex(1);
   cboStep->setValidator(new QIntValidator(1, static_cast<int>(kCapcodeMax), cboStep));
-  cboStep->setToolTip(QStringLiteral("8 keeps every pager in the same frame"));
-  form->addRow(QStringLiteral("&Step:"), cboStep);
+  cboStep->setToolTip(tr("8 keeps every pager in the same frame"));
+  add_row(form, tr("&Step:"), cboStep);
 
   spnCount = new QSpinBox(this);
   spnCount->setObjectName(QStringLiteral("spnCount"));
   spnCount->setRange(1, kMaxCount);
   spnCount->setValue(10);
-  form->addRow(QStringLiteral("&Count:"), spnCount);
+  add_row(form, tr("&Count:"), spnCount);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   form->addRow(buttons);

@@ -1,6 +1,7 @@
 #pragma once
 // The plan of a new job: first capcode, step (1, 8 to keep one frame, or another) and count.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <optional>
 
@@ -12,6 +13,8 @@ class QSpinBox;
 namespace ktx37 {
 
 class PlanDialog : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(PlanDialog)
+
  public:
   // Starts from the template's 1st capcode, step 8.
   PlanDialog(QWidget* parent, std::uint32_t first_capcode);

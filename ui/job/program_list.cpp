@@ -19,8 +19,8 @@ LockHolder this_program() {
 
 void run_job_window(QWidget* parent, const Table& template_table, Messenger& messenger, ProgrammingRecord& record,
                     const LinkFactory& make_link) {
-  QtFileChooser lists(parent, QStringLiteral("Order lists (*.csv *.txt);;All files (*)"));
-  QtFileChooser jobs(parent, QStringLiteral("Jobs (*") + QString::fromLatin1(kJobExtension) + QLatin1Char(')'));
+  QtFileChooser lists(parent, JobWindow::tr("Order lists (*.csv *.txt);;All files (*)"));
+  QtFileChooser jobs(parent, JobWindow::tr("Jobs (*%1)").arg(QString::fromLatin1(kJobExtension)));
   JobWindowParts parts;
   parts.messenger = &messenger;
   parts.lists = &lists;

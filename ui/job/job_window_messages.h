@@ -1,0 +1,27 @@
+#pragma once
+// The job window's own messages. Like the core's, they go to the messenger in English, which
+// shows them in the window's language.
+
+#include <QCoreApplication>
+
+namespace ktx37 {
+
+// The job window's messages; %1 are the capcodes, one a line, or the file.
+inline constexpr const char* kMsgRefused =
+    QT_TRANSLATE_NOOP("Message", "No job was made: the order has problems (listed in the window).");
+inline constexpr const char* kAskReused =
+    QT_TRANSLATE_NOOP("Message",
+                      "The programming record shows these 1st capcodes as written to "
+                      "a pager before:\n%1\nMake the job with them anyway?");
+inline constexpr const char* kAskIdle =
+    QT_TRANSLATE_NOOP("Message",
+                      "These capcodes share their address codeword with the idle "
+                      "codeword, so such a pager alerts on an idle channel:\n%1\nMake "
+                      "the job with them anyway?");
+// No job was made; %1 says why (the record cannot be read).
+inline constexpr const char* kMsgNoJob = QT_TRANSLATE_NOOP("Message", "No job was made: %1");
+// No pager was programmed; %1 says why (the record cannot be read).
+inline constexpr const char* kMsgNoPager = QT_TRANSLATE_NOOP("Message", "No pager was programmed: %1");
+inline constexpr const char* kAskReplaceJob = QT_TRANSLATE_NOOP("Message", "%1 already exists. Replace it?");
+
+}  // namespace ktx37

@@ -1,0 +1,1195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About </source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>KTX37 Pager Programmer</source>
+        <translation>KTX37 Pagerprogrammering</translation>
+    </message>
+</context>
+<context>
+    <name>CalcDialog</name>
+    <message>
+        <source>Please input 1st Capcode( 7 Dec digits between 8 and 2097151 )</source>
+        <translation>Voer de 1e capcode in (7 cijfers, 8 t/m 2097151)</translation>
+    </message>
+    <message>
+        <source>Caculate Auto Increase %1</source>
+        <translation>Ophogen met %1 berekenen</translation>
+    </message>
+    <message>
+        <source>1st Decimal Address</source>
+        <translation>1e capcode (dec.)</translation>
+    </message>
+    <message>
+        <source>Increase No.</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Result Address</source>
+        <translation>Uitkomst</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Invullen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>Field</name>
+    <message>
+        <source>Tone 1</source>
+        <translation>Toon 1</translation>
+    </message>
+    <message>
+        <source>Tone 2</source>
+        <translation>Toon 2</translation>
+    </message>
+    <message>
+        <source>Tone 3</source>
+        <translation>Toon 3</translation>
+    </message>
+    <message>
+        <source>Tone 4</source>
+        <translation>Toon 4</translation>
+    </message>
+    <message>
+        <source>Tone 5</source>
+        <translation>Toon 5</translation>
+    </message>
+    <message>
+        <source>Tone 6</source>
+        <translation>Toon 6</translation>
+    </message>
+    <message>
+        <source>Tone 7</source>
+        <translation>Toon 7</translation>
+    </message>
+    <message>
+        <source>Tone 8</source>
+        <translation>Toon 8</translation>
+    </message>
+    <message>
+        <source>Music 1</source>
+        <translation>Lied 1</translation>
+    </message>
+    <message>
+        <source>Music 2</source>
+        <translation>Lied 2</translation>
+    </message>
+    <message>
+        <source>Music 3</source>
+        <translation>Lied 3</translation>
+    </message>
+    <message>
+        <source>Music 4</source>
+        <translation>Lied 4</translation>
+    </message>
+    <message>
+        <source>Music 5</source>
+        <translation>Lied 5</translation>
+    </message>
+    <message>
+        <source>Music 6</source>
+        <translation>Lied 6</translation>
+    </message>
+    <message>
+        <source>Music 7</source>
+        <translation>Lied 7</translation>
+    </message>
+    <message>
+        <source>Music 8</source>
+        <translation>Lied 8</translation>
+    </message>
+    <message>
+        <source>Music 9</source>
+        <translation>Lied 9</translation>
+    </message>
+    <message>
+        <source>Music 10</source>
+        <translation>Lied 10</translation>
+    </message>
+    <message>
+        <source>Music 11</source>
+        <translation>Lied 11</translation>
+    </message>
+    <message>
+        <source>Music 12</source>
+        <translation>Lied 12</translation>
+    </message>
+    <message>
+        <source>Music 13</source>
+        <translation>Lied 13</translation>
+    </message>
+    <message>
+        <source>Music 14</source>
+        <translation>Lied 14</translation>
+    </message>
+    <message>
+        <source>Music 15</source>
+        <translation>Lied 15</translation>
+    </message>
+    <message>
+        <source>Music 16</source>
+        <translation>Lied 16</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Batlow</source>
+        <translation>Batterij</translation>
+    </message>
+    <message>
+        <source>929-932MHz</source>
+        <translation>929-932 MHz</translation>
+    </message>
+    <message>
+        <source>400-499MHz</source>
+        <translation>400-499 MHz</translation>
+    </message>
+    <message>
+        <source>278-286MHz</source>
+        <translation>278-286 MHz</translation>
+    </message>
+    <message>
+        <source>137-175MHz</source>
+        <translation>137-175 MHz</translation>
+    </message>
+    <message>
+        <source>130-180MHz(GP)</source>
+        <translation>130-180 MHz(GP)</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Range Of Frequency</source>
+        <translation>Frequentieband</translation>
+    </message>
+    <message>
+        <source>MUTL:</source>
+        <translation>MUTL:</translation>
+    </message>
+    <message>
+        <source>Frequency Of Pager</source>
+        <translation>Frequentie pager</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Raster:</translation>
+    </message>
+    <message>
+        <source>PLL-R(BASE):</source>
+        <translation>PLL-R(BASE):</translation>
+    </message>
+    <message>
+        <source>PLL-N(RFHX):</source>
+        <translation>PLL-N(RFHX):</translation>
+    </message>
+    <message>
+        <source>INCD:</source>
+        <translation>INCD:</translation>
+    </message>
+    <message>
+        <source>POCSAG Signal Baud Rate</source>
+        <translation>POCSAG-baudrate</translation>
+    </message>
+    <message>
+        <source>1st Decimal Address</source>
+        <translation>1e capcode (dec.)</translation>
+    </message>
+    <message>
+        <source>1st Capcode Enable</source>
+        <translation>1e capcode aan</translation>
+    </message>
+    <message>
+        <source>2nd Decimal Address</source>
+        <translation>2e capcode (dec.)</translation>
+    </message>
+    <message>
+        <source>2nd Capcode Enable</source>
+        <translation>2e capcode aan</translation>
+    </message>
+    <message>
+        <source>3rd Decimal Address</source>
+        <translation>3e capcode (dec.)</translation>
+    </message>
+    <message>
+        <source>3rd Capcode Enable</source>
+        <translation>3e capcode aan</translation>
+    </message>
+    <message>
+        <source>4th Decimal Address</source>
+        <translation>4e capcode (dec.)</translation>
+    </message>
+    <message>
+        <source>4th Capcode Enable</source>
+        <translation>4e capcode aan</translation>
+    </message>
+    <message>
+        <source>Air Command For Power OFF</source>
+        <translation>Uitschakelen via zender</translation>
+    </message>
+    <message>
+        <source>Low Battery Alter Gap</source>
+        <translation>Batterijalarm</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Buiten bereik</translation>
+    </message>
+    <message>
+        <source>Sequential Lock Gap</source>
+        <translation>Herhalingsblokkade</translation>
+    </message>
+    <message>
+        <source>Pager Signal Polarity</source>
+        <translation>Signaalpolariteit</translation>
+    </message>
+    <message>
+        <source>Vibrate</source>
+        <translation>Trillen</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>Piep</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Music Type</source>
+        <translation>Melodie</translation>
+    </message>
+    <message>
+        <source>Music Time</source>
+        <translation>Toonduur</translation>
+    </message>
+    <message>
+        <source>Flash Length</source>
+        <translation>Knipperduur</translation>
+    </message>
+    <message>
+        <source>Vibrate Then Beep</source>
+        <translation>Trillen, dan piep</translation>
+    </message>
+    <message>
+        <source>Tone Of Fun. Bit</source>
+        <translation>Toon functiebit</translation>
+    </message>
+    <message>
+        <source>Power On:</source>
+        <translation>Aanzetten:</translation>
+    </message>
+    <message>
+        <source>Out Of Range</source>
+        <translation>Buiten bereik</translation>
+    </message>
+    <message>
+        <source>Capcode #1:</source>
+        <translation>Capcode 1:</translation>
+    </message>
+    <message>
+        <source>Capcode #2:</source>
+        <translation>Capcode 2:</translation>
+    </message>
+    <message>
+        <source>Capcode #3:</source>
+        <translation>Capcode 3:</translation>
+    </message>
+    <message>
+        <source>Capcode #4:</source>
+        <translation>Capcode 4:</translation>
+    </message>
+    <message>
+        <source>Battery  Low:</source>
+        <translation>Batterij leeg:</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>60 sec</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>120 sec</source>
+        <translation>120 s</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 sec</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>240 sec</source>
+        <translation>240 s</translation>
+    </message>
+    <message>
+        <source>2400 bps</source>
+        <translation>2400 Bd</translation>
+    </message>
+    <message>
+        <source> 512 bps</source>
+        <translation> 512 Bd</translation>
+    </message>
+    <message>
+        <source>1200 bps</source>
+        <translation>1200 Bd</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invers</translation>
+    </message>
+    <message>
+        <source>%1KHz</source>
+        <translation>%1kHz</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Capcode(Address)</source>
+        <translation>Capcode (adres)</translation>
+    </message>
+    <message>
+        <source>Please input 1st Capcode( 7 Dec digits between 8 and 2097151 )</source>
+        <translation>Voer de 1e capcode in (7 cijfers, 8 t/m 2097151)</translation>
+    </message>
+    <message>
+        <source>Please input 2nd Capcode( 7 Dec digits between 8 and 2097151 )</source>
+        <translation>Voer de 2e capcode in (7 cijfers, 8 t/m 2097151)</translation>
+    </message>
+    <message>
+        <source>Please input 3rd Capcode( 7 Dec digits between 8 and 2097151 )</source>
+        <translation>Voer de 3e capcode in (7 cijfers, 8 t/m 2097151)</translation>
+    </message>
+    <message>
+        <source>Please input 4th Capcode( 7 Dec digits between 8 and 2097151 )</source>
+        <translation>Voer de 4e capcode in (7 cijfers, 8 t/m 2097151)</translation>
+    </message>
+    <message>
+        <source>Enable or disable the 1st Capcode( address )</source>
+        <translation>1e capcode aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Enable or disable the 2nd Capcode( address )</source>
+        <translation>2e capcode aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Enable or disable the 3rd Capcode( address )</source>
+        <translation>3e capcode aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Enable or disable the 4th Capcode( address )</source>
+        <translation>4e capcode aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Calculate...</source>
+        <translation>Berekenen...</translation>
+    </message>
+    <message>
+        <source>From 1st Capcode</source>
+        <translation>Uit 1e capcode</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>When out of range for the time selected,the Out-of-Range indicator displays on the pager LCD and an alert is generated</source>
+        <translation>Is de pager de gekozen tijd buiten bereik, dan toont het display het symbool ‘buiten bereik’ en volgt een alarm</translation>
+    </message>
+    <message>
+        <source>The pager ignores duplicate transmissions that occur within the selected time period</source>
+        <translation>De pager negeert herhalingen van hetzelfde bericht binnen de gekozen tijd</translation>
+    </message>
+    <message>
+        <source>The pager emits an alert when it enters a low-battery contion for the selected time</source>
+        <translation>De pager waarschuwt als de batterij de gekozen tijd bijna leeg is</translation>
+    </message>
+    <message>
+        <source>Enable to use air command to disable to receive message</source>
+        <translation>De pager kan via een zenderopdracht worden uitgeschakeld en ontvangt dan geen berichten</translation>
+    </message>
+    <message>
+        <source>Auto Increase After Write</source>
+        <translation>Automatisch ophogen na schrijven</translation>
+    </message>
+    <message>
+        <source>1st Capcode Auto Increase</source>
+        <translation>1e capcode automatisch</translation>
+    </message>
+    <message>
+        <source>1st capcode always increments by one after writed</source>
+        <translation>De 1e capcode wordt na elke keer schrijven met de gekozen stap opgehoogd</translation>
+    </message>
+    <message>
+        <source>2rd Capcode Auto Increase</source>
+        <translation>2e capcode automatisch</translation>
+    </message>
+    <message>
+        <source>2nd capcode always increments by one after writed</source>
+        <translation>De 2e capcode wordt na elke keer schrijven met één opgehoogd</translation>
+    </message>
+    <message>
+        <source>1.25KHz</source>
+        <translation>1,25kHz</translation>
+    </message>
+    <message>
+        <source>6.25KHz</source>
+        <translation>6,25kHz</translation>
+    </message>
+    <message>
+        <source>5KHz</source>
+        <translation>5kHz</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Quillmarsh KTX37 Pager Programmer V%1</source>
+        <translation>Quillmarsh KTX37 Pagerprogrammering V%1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Keep A Copy Before Write</source>
+        <translation>Kopie bewaren vóór schrijven</translation>
+    </message>
+    <message>
+        <source>Programming Record...</source>
+        <translation>Programmeerlogboek...</translation>
+    </message>
+    <message>
+        <source>Program A List...</source>
+        <translation>Lijst programmeren...</translation>
+    </message>
+    <message>
+        <source>Code and Features</source>
+        <translation>Codes en functies</translation>
+    </message>
+    <message>
+        <source>Music and Tone</source>
+        <translation>Signalen en tonen</translation>
+    </message>
+    <message>
+        <source>Modify Mode</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Write Mode</source>
+        <translation>Schrijven</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save </source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation>Pager</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schrijven</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please insert a number between 000 to 63 or 999 for continue.</source>
+        <translation>Voer een getal van 00 t/m 63 in, of 999 voor continu.</translation>
+    </message>
+    <message>
+        <source>Please insert a number between 000 to 127 or 999 for continue.</source>
+        <translation>Voer een getal van 000 t/m 127 in, of 999 voor continu.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Power On &amp;&amp; Out Of Range Alert</source>
+        <translation>Alarm bij aanzetten &amp;&amp; buiten bereik</translation>
+    </message>
+    <message>
+        <source>Capcode &amp;&amp; Battery Low Alert</source>
+        <translation>Alarm bij capcode &amp;&amp; batterij leeg</translation>
+    </message>
+    <message>
+        <source>Flash Length:</source>
+        <translation>Knipperduur:</translation>
+    </message>
+    <message>
+        <source>Alert and Battery Low</source>
+        <translation>Alarm en batterij</translation>
+    </message>
+    <message>
+        <source>Table files (*.tbl)</source>
+        <translation>Tabelbestanden (*.tbl)</translation>
+    </message>
+    <message>
+        <source>The frequency in units of 10 Hz: 15300000 is 153 MHz</source>
+        <translation>De frequentie in eenheden van 10 Hz: 15300000 is 153 MHz</translation>
+    </message>
+    <message>
+        <source>Works out the 1st capcode a number of automatic increases ahead</source>
+        <translation>Berekent de 1e capcode een aantal automatische ophogingen vooruit</translation>
+    </message>
+    <message>
+        <source>The 2nd capcode follows the 1st: 1000000 more or less, plus 8</source>
+        <translation>De 2e capcode volgt de 1e: 1000000 meer of minder, plus 8</translation>
+    </message>
+    <message>
+        <source>Step of the 1st capcode</source>
+        <translation>Stap van de 1e capcode</translation>
+    </message>
+    <message>
+        <source>1 or 8: 8 keeps every pager in the same frame</source>
+        <translation>1 of 8: 8 houdt elke pager in hetzelfde frame</translation>
+    </message>
+    <message>
+        <source>Channel spacing</source>
+        <translation>Kanaalafstand</translation>
+    </message>
+    <message>
+        <source>Auto Increase</source>
+        <translation>Automatisch ophogen</translation>
+    </message>
+    <message>
+        <source>Shows the page %1</source>
+        <translation>Toont de pagina ‘%1’</translation>
+    </message>
+    <message>
+        <source>Pager settings</source>
+        <translation>Instellingen van de pager</translation>
+    </message>
+    <message>
+        <source>Mode now: %1</source>
+        <translation>Huidige modus: %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Capcode 1st</source>
+        <translation>1e capcode</translation>
+    </message>
+    <message>
+        <source>Capcode 2nd</source>
+        <translation>2e capcode</translation>
+    </message>
+    <message>
+        <source>Capcode 3rd</source>
+        <translation>3e capcode</translation>
+    </message>
+    <message>
+        <source>Capcode 4th</source>
+        <translation>4e capcode</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Pager Program</source>
+        <translation>Pager programmeren</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>JobWindow</name>
+    <message>
+        <source>failed: %1</source>
+        <translation>mislukt: %1</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>under way</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>to do</source>
+        <translation>te doen</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rij</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Capcode 1</source>
+        <translation>Capcode 1</translation>
+    </message>
+    <message>
+        <source>Capcode 2</source>
+        <translation>Capcode 2</translation>
+    </message>
+    <message>
+        <source>Capcode 3</source>
+        <translation>Capcode 3</translation>
+    </message>
+    <message>
+        <source>Capcode 4</source>
+        <translation>Capcode 4</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Program A List</source>
+        <translation>Lijst programmeren</translation>
+    </message>
+    <message>
+        <source>New From &amp;List...</source>
+        <translation>Nieuw uit &amp;lijst...</translation>
+    </message>
+    <message>
+        <source>New From &amp;Plan...</source>
+        <translation>Nieuw uit &amp;plan...</translation>
+    </message>
+    <message>
+        <source>&amp;Open Job...</source>
+        <translation>Opdracht &amp;openen...</translation>
+    </message>
+    <message>
+        <source>Program &amp;Next</source>
+        <translation>&amp;Volgende programmeren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Job %1 — %2</source>
+        <translation>Opdracht %1 — %2</translation>
+    </message>
+    <message>
+        <source>No job open: make one from a list or a plan, or open one.</source>
+        <translation>Geen opdracht geopend: maak er een uit een lijst of een plan, of open er een.</translation>
+    </message>
+    <message>
+        <source>Every pager of this job is done.</source>
+        <translation>Alle pagers van deze opdracht zijn klaar.</translation>
+    </message>
+    <message>
+        <source>Next: row %1</source>
+        <translation>Volgende: rij %1</translation>
+    </message>
+    <message>
+        <source>Done %1   Failed %2   To do %3</source>
+        <translation>Klaar %1   Mislukt %2   Te doen %3</translation>
+    </message>
+    <message>
+        <source>PDF file beside the job</source>
+        <translation>PDF-bestand naast de opdracht</translation>
+    </message>
+    <message>
+        <source>Print &amp;labels</source>
+        <translation>&amp;Etiketten afdrukken</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Formaat:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Naar:</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL: %1</source>
+        <translation>FOUT: %1</translation>
+    </message>
+    <message>
+        <source>Order lists (*.csv *.txt);;All files (*)</source>
+        <translation>Orderlijsten (*.csv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Jobs (*%1)</source>
+        <translation>Opdrachten (*%1)</translation>
+    </message>
+    <message>
+        <source>Problems of the order</source>
+        <translation>Problemen van de bestelling</translation>
+    </message>
+    <message>
+        <source>Pagers of the job</source>
+        <translation>Pagers van de opdracht</translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <source>Delivery list: %1</source>
+        <translation>Leverlijst: %1</translation>
+    </message>
+    <message>
+        <source>Done: %1    Failed: %2    To do: %3</source>
+        <translation>Klaar: %1    Mislukt: %2    Te doen: %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <comment>the date on a label</comment>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Row %1 · %2</source>
+        <translation>Rij %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>This file is not exit!</source>
+        <translation>Dit bestand bestaat niet!</translation>
+    </message>
+    <message>
+        <source>This file is arealy exist ! <byte value="xd"/>
+Are you sure overwrite this file?</source>
+        <translation>Dit bestand bestaat al!<byte value="xd"/>
+Wilt u het overschrijven?</translation>
+    </message>
+    <message>
+        <source>The [%1] is not correct format, the file will discard !</source>
+        <translation>[%1] is geen geldig tabelbestand en wordt genegeerd!</translation>
+    </message>
+    <message>
+        <source>The Vibrate Then Beep will be disable ! Are you sure ?</source>
+        <translation>‘Trillen, dan piep’ wordt uitgezet! Doorgaan?</translation>
+    </message>
+    <message>
+        <source>The Music Type will change to Tone 1 ! Are you sure ?</source>
+        <translation>De melodie wordt ‘Toon 1’! Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Check Target Board</source>
+        <translation>Zoek apparaat</translation>
+    </message>
+    <message>
+        <source>Reading Now.......</source>
+        <translation>Lezen ......</translation>
+    </message>
+    <message>
+        <source>Writing Now.......</source>
+        <translation>Schrijven ....</translation>
+    </message>
+    <message>
+        <source>Verifying Now.....</source>
+        <translation>Controle ....</translation>
+    </message>
+    <message>
+        <source>The Board is not responding!</source>
+        <translation>Het programmeerapparaat antwoordt niet!</translation>
+    </message>
+    <message>
+        <source>Read Error !</source>
+        <translation>Leesfout!</translation>
+    </message>
+    <message>
+        <source>Write Error !</source>
+        <translation>Schrijffout!</translation>
+    </message>
+    <message>
+        <source>Verify Error!</source>
+        <translation>Controle mislukt!</translation>
+    </message>
+    <message>
+        <source>Verify Success!</source>
+        <translation>Controle geslaagd!</translation>
+    </message>
+    <message>
+        <source>The line trace %1 cannot be written: %2. Going on without it.</source>
+        <translation>Het lijnprotocol %1 kan niet worden geschreven: %2. Er wordt zonder verdergegaan.</translation>
+    </message>
+    <message>
+        <source>Modify Mode can not write! Please check!</source>
+        <translation>In de modus ‘Wijzigen’ wordt niet geschreven! Kies ‘Schrijven’.</translation>
+    </message>
+    <message>
+        <source> 1st capcode : </source>
+        <translation> 1e capcode : </translation>
+    </message>
+    <message>
+        <source> 2nd capcode : </source>
+        <translation> 2e capcode : </translation>
+    </message>
+    <message>
+        <source>Please insert a number between 00 to 63 or 999 to continue.</source>
+        <translation>Voer een getal van 00 t/m 63 in, of 999 voor continu.</translation>
+    </message>
+    <message>
+        <source>Please insert a number between 000 to 127 or 999 to continue.</source>
+        <translation>Voer een getal van 000 t/m 127 in, of 999 voor continu.</translation>
+    </message>
+    <message>
+        <source>Please insert a numeric!</source>
+        <translation>Voer een getal in!</translation>
+    </message>
+    <message>
+        <source>Please insert a number between 9 to 2097151</source>
+        <translation>Voer een getal van 9 t/m 2097151 in</translation>
+    </message>
+    <message>
+        <source>Result Address must be a number between 9 to 2097151</source>
+        <translation>De uitkomst moet tussen 9 en 2097151 liggen</translation>
+    </message>
+    <message>
+        <source>Capcode %1 &gt; 2097151 so can not be increase!</source>
+        <translation>Capcode %1 zou boven 2097151 komen en wordt niet opgehoogd!</translation>
+    </message>
+    <message>
+        <source>The copy of the pager cannot be kept in %1: %2. Nothing was written.</source>
+        <translation>De kopie van de pager kan niet in %1 worden bewaard: %2. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Programming goes on without it.</source>
+        <translation>Het programmeerlogboek %1 kan niet worden geschreven: %2. Er wordt zonder logboek verder geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>Channel Spacing Error!</source>
+        <translation>Frequentie past niet in de kanaalafstand!</translation>
+    </message>
+    <message>
+        <source>Frequency setting error(%1 &lt; = Frequency &lt; =%2 )</source>
+        <translation>Frequentie buiten het bereik (%1 &lt;= frequentie &lt;= %2)</translation>
+    </message>
+    <message>
+        <source>Please insert a decimal numeric!</source>
+        <translation>Voer een decimaal getal in!</translation>
+    </message>
+    <message>
+        <source>The programmer shows the language chosen when it is started again.</source>
+        <translation>De gekozen taal geldt vanaf de volgende start van het programma.</translation>
+    </message>
+    <message>
+        <source>No job was made: the order has problems (listed in the window).</source>
+        <translation>Geen opdracht gemaakt: de bestelling heeft problemen (staan in het venster).</translation>
+    </message>
+    <message>
+        <source>The programming record shows these 1st capcodes as written to a pager before:
+%1
+Make the job with them anyway?</source>
+        <translation>Volgens het programmeerlogboek zijn deze eerste capcodes al eerder in een pager geschreven:
+%1
+Toch een opdracht met deze capcodes maken?</translation>
+    </message>
+    <message>
+        <source>These capcodes share their address codeword with the idle codeword, so such a pager alerts on an idle channel:
+%1
+Make the job with them anyway?</source>
+        <translation>Het adrescodewoord van deze capcodes is het idle-codewoord; zo&apos;n pager alarmeert al op een leeg kanaal:
+%1
+Toch een opdracht met deze capcodes maken?</translation>
+    </message>
+    <message>
+        <source>No job was made: %1</source>
+        <translation>Geen opdracht gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Can not open [%1]: %2</source>
+        <translation>[%1] kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Can not save [%1]: %2</source>
+        <translation>[%1] kan niet worden opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>No pager was programmed: %1</source>
+        <translation>Geen pager geprogrammeerd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Paper</name>
+    <message>
+        <source>row</source>
+        <translation>rij</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation>regel</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>tijd</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>poort</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 baud</source>
+        <translation>%1 baud</translation>
+    </message>
+    <message>
+        <source>capcode %1</source>
+        <translation>capcode %1</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequentie</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>baud</translation>
+    </message>
+</context>
+<context>
+    <name>PlanDialog</name>
+    <message>
+        <source>New Job From A Plan</source>
+        <translation>Nieuwe opdracht uit een plan</translation>
+    </message>
+    <message>
+        <source>&amp;First capcode:</source>
+        <translation>&amp;Eerste capcode:</translation>
+    </message>
+    <message>
+        <source>8 keeps every pager in the same frame</source>
+        <translation>8 houdt elke pager in hetzelfde frame</translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <translation>&amp;Stap:</translation>
+    </message>
+    <message>
+        <source>&amp;Count:</source>
+        <translation>&amp;Aantal:</translation>
+    </message>
+</context>
+<context>
+    <name>RecordColumn</name>
+    <message>
+        <source>time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>outcome</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>capcodes.1.capcode</source>
+        <translation>Capcode 1</translation>
+    </message>
+    <message>
+        <source>capcodes.1.enabled</source>
+        <translation>Capcode 1 aan</translation>
+    </message>
+    <message>
+        <source>capcodes.2.capcode</source>
+        <translation>Capcode 2</translation>
+    </message>
+    <message>
+        <source>capcodes.2.enabled</source>
+        <translation>Capcode 2 aan</translation>
+    </message>
+    <message>
+        <source>capcodes.3.capcode</source>
+        <translation>Capcode 3</translation>
+    </message>
+    <message>
+        <source>capcodes.3.enabled</source>
+        <translation>Capcode 3 aan</translation>
+    </message>
+    <message>
+        <source>capcodes.4.capcode</source>
+        <translation>Capcode 4</translation>
+    </message>
+    <message>
+        <source>capcodes.4.enabled</source>
+        <translation>Capcode 4 aan</translation>
+    </message>
+    <message>
+        <source>frequency_hz</source>
+        <translation>Frequentie (Hz)</translation>
+    </message>
+    <message>
+        <source>band_name</source>
+        <translation>Frequentieband</translation>
+    </message>
+    <message>
+        <source>baud</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>backup</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>job</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>Rij</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDialog</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 regel</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 regels</translation>
+    </message>
+    <message>
+        <source>%1 of %2 line</source>
+        <translation>%1 van %2 regel</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines</source>
+        <translation>%1 van %2 regels</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1</source>
+        <translation>Het logboek kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Programming Record</source>
+        <translation>Programmeerlogboek</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Find capcode or text</source>
+        <translation>Capcode of tekst zoeken</translation>
+    </message>
+</context>
+</TS>

@@ -37,6 +37,7 @@ void FrameSplitter::resync() {
 
 Bytes SimBoard::answer(const Bytes& request) {
   if (behaviour_.silent || request.size() < kFrameOverhead || !reply_sum_ok(request)) return {};
+  if (behaviour_.quiet_after >= 0 && answered_ >= behaviour_.quiet_after) return {};
   const int length = request[kLengthOffset];
   if (length < 3) return {};
   const int address = request[kPayloadOffset] * 256 + request[kPayloadOffset + 1];
@@ -51,6 +52,7 @@ Bytes SimBoard::answer(const Bytes& request) {
   }
   if (behaviour_.bad_checksum) reply.back() ^= 0x5A;
   if (behaviour_.short_reply) reply.pop_back();
+  ++answered_;
   return reply;
 }
 

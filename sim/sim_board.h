@@ -19,6 +19,7 @@ struct BoardBehaviour {
   bool short_reply = false;   // every answer lacks its last byte
   bool wrong_ack = false;     // writes are acknowledged with NAK instead of ACK
   int hangup_after = -1;      // hangs up after answering this many frames (-1: never)
+  int quiet_after = -1;       // stays quiet, line still up, after answering this many frames (-1: never)
 };
 
 // Collects received bytes into whole request frames. Bytes that cannot start a frame head
@@ -53,6 +54,7 @@ class SimBoard {
 
   Table eeprom_;
   BoardBehaviour behaviour_;
+  int answered_ = 0;
 };
 
 }  // namespace ktx37

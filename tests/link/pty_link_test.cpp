@@ -103,9 +103,9 @@ TEST_F(PtyLink, SeriesOfThreeWritesWithBothIncreases) {
 }
 
 TEST_F(PtyLink, ReadFailingInTheSecondChunkKeepsTheWorkingTable) {
-  BoardBehaviour hangs_up;  // probe, first chunk, second chunk: the second answer is lost
-  hangs_up.hangup_after = 3;
-  boards.add(patterned_table(), hangs_up);
+  BoardBehaviour stops_answering;  // probe and first chunk answered; the second answer never comes
+  stops_answering.quiet_after = 2;
+  boards.add(patterned_table(), stops_answering);
   PtyDialog dialog(make_qt_link_kit(boards.devices()), blank_table());
   EXPECT_EQ(dialog.session.start(PagerMode::Read), RunOutcome::Failed);
   EXPECT_EQ(dialog.host.table, blank_table());

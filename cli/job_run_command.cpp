@@ -148,8 +148,8 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
   }
   std::optional<Job> job = read_job_or_tell(file);
   if (!job) return kExitFailure;
-  if (const std::string split = split_refusal(*job); !split.empty()) {
-    print_error("The job " + file + " cannot be run: " + QString::fromStdString(split) + ".");
+  if (const std::string refusal = run_refusal(*job); !refusal.empty()) {
+    print_error("The job " + file + " cannot be run: " + QString::fromStdString(refusal) + ".");
     return kExitFailure;
   }
   // A pager that holds a capcode written before is asked about. Reading the record is harmless
@@ -297,6 +297,8 @@ int run_job_status_command(const QStringList& args) {
                 .arg(job->rows.size())
                 .arg(totals_text(t)));
   if (job->split) print_out("Split into " + QString::fromStdString(split_text(*job->split)) + ": run the parts.\n");
+  if (job->pushed)
+    print_out("Pushed as " + QString::fromStdString(pushed_text(*job->pushed)) + ": run the order from the shop.\n");
   for (std::size_t i = 0; i < job->rows.size(); ++i) {
     const JobRow& row = job->rows[i];
     QString text = QString("%1  %2  %3  %4")

@@ -179,6 +179,15 @@ JobRead parse_both(const std::string& bytes, bool padded) {
   return parse_padded_job(std::string_view(copy).substr(0, bytes.size()));
 }
 
+// `bytes` read back as `job`, plain and padded.
+void expect_reads_back(const std::string& bytes, const Job& job) {
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(bytes, padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, job);
+  }
+}
+
 // The mark of a job that was split is written only on such a job, and read back whole.
 TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
   Job job = full_job();
@@ -190,11 +199,7 @@ TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
                  "\"template\":"),
       std::string::npos)
       << bytes;
-  for (const bool padded : {false, true}) {
-    const JobRead read = parse_both(bytes, padded);
-    ASSERT_TRUE(read.job) << read.error;
-    expect_same(*read.job, job);
-  }
+  expect_reads_back(bytes, job);
 }
 
 // The mark of a job pushed into the shop likewise, before the rows as the keys are sorted.
@@ -207,11 +212,7 @@ TEST(JobFile, TheMarkOfAPushedJobIsWrittenOnlyOnOne) {
                        "\"2026-12-14T01:50:07+01:00\"},\"rows\":["),
             std::string::npos)
       << bytes;
-  for (const bool padded : {false, true}) {
-    const JobRead read = parse_both(bytes, padded);
-    ASSERT_TRUE(read.job) << read.error;
-    expect_same(*read.job, job);
-  }
+  expect_reads_back(bytes, job);
 }
 
 // Each case damages one value of a good job file; the file is refused naming the problem.

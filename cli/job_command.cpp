@@ -31,8 +31,8 @@ const char* const kJobUsage =
     "                       write an order of the shop back into a job file\n"
     "  release NAME ROW     hand a row under way on a bench back, once its pager is found\n"
     "\n"
-    "With --shop URL (or KTX37_SHOP, for a JOB that is not a *.ktxjob file), new, status, export and labels\n"
-    "take JOB as the name of an order in the shop.\n"
+    "With --shop URL (or KTX37_SHOP, for a JOB that is not a *.ktxjob file), new, run, status, export and\n"
+    "labels take JOB as the name of an order in the shop.\n"
     "'ktx37ctl job COMMAND --help' describes the options of a command.\n";
 
 }  // namespace

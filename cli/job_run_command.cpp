@@ -30,6 +30,8 @@
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
+#include "job/shop/shop_orders.h"
+#include "job/shop/shop_press.h"
 #include "job/split_job.h"
 #include "link/board_link.h"
 #include "link/qt/port_devices.h"
@@ -45,7 +47,7 @@ namespace {
 
 constexpr const char* kRunSynopsis =
     "job run [--port PATH] [--labels FILE.pdf | --print PRINTER] [--size NAME] [--yes] [--no-record] [--trace FILE] "
-    "JOB";
+    "[--shop URL] [--bench NAME] JOB";
 constexpr const char* kStatusSynopsis = "job status [--json] [--shop URL] JOB";
 
 QString totals_text(const JobTotals& t) {
@@ -78,6 +80,60 @@ std::optional<int> parse_job_argument(QCommandLineParser& parser, const QStringL
   return std::nullopt;
 }
 
+// The next pager of an order of the shop: the row that the press has claimed.
+void show_claimed(const ShopRow& row, std::size_t rows) {
+  print_out(QString("\n=== Row %1 of %2 ===\n  Name:     %3\n  Capcodes: %4\n")
+                .arg(row.number)
+                .arg(rows)
+                .arg(QString::fromStdString(row.row.name))
+                .arg(capcodes_text(row.row)));
+}
+
+// The totals of an order of the shop as they are now.
+JobTotals shop_totals(pg::Connection& db, const std::string& order) {
+  const std::optional<ShopOrder> loaded = load_order(db, order);
+  return loaded ? job_totals(loaded->job) : JobTotals{};
+}
+
+// Presses of the order `order` of the shop, one per input line, until no row is left to do.
+int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std::size_t rows, PressContext context,
+                     std::istream& presses, bool interactive, CommandTrace& trace) {
+  ShopPress press(shop.db(), bench, order, std::move(context));
+  press.on_claimed([rows](const ShopRow& row) { show_claimed(row, rows); });
+  int status = kExitOk;
+  for (;;) {
+    if (const JobTotals t = shop_totals(shop.db(), order); t.failed == 0 && t.to_do == 0) break;
+    if (interactive) print_message("Put the next pager on the board and press Enter (Ctrl+D ends).");
+    std::string line;
+    if (!std::getline(presses, line)) break;
+    const ShopPressResult result = press.press();
+    trace.outcome("job run", result.outcome == ShopPressResult::Outcome::Pass);
+    using Outcome = ShopPressResult::Outcome;
+    if (result.outcome == Outcome::NothingLeft) break;
+    if (result.outcome == Outcome::HeldElsewhere) {
+      print_out(QString("No row is left to do; %1 rows are under way on other benches.\n").arg(result.elsewhere));
+      break;
+    }
+    if (result.outcome == Outcome::Refused) {
+      print_error(QString::fromStdString(result.reason));
+      return kExitFailure;
+    }
+    if (result.outcome == Outcome::Pass) {
+      print_out(QString("PASS  row %1\n").arg(result.row));
+    } else {
+      print_out((result.row ? QString("FAIL  row %1: ").arg(result.row) : QString("FAIL  ")) +
+                QString::fromStdString(result.reason) + '\n');
+      if (!result.keep_pager.empty()) print_out("      " + QString::fromStdString(result.keep_pager) + '\n');
+      status = kExitFailure;
+    }
+    if (!result.voided.empty()) print_out("VOID  " + QString::fromStdString(result.voided) + '\n');
+    print_out(totals_text(shop_totals(shop.db(), order)) + '\n');
+  }
+  const JobTotals left = shop_totals(shop.db(), order);
+  if (left.failed == 0 && left.to_do == 0) print_out("Every row of the job is done.\n");
+  return status;
+}
+
 std::optional<Job> read_job_or_tell(const QString& file) {
   JobRead read = read_job_file(local_path(file));
   if (!read.job) print_error(QString::fromStdString(read.error));
@@ -96,7 +152,9 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       "Programs the pagers of an order one after another: the next row that is to do, a row left under way "
       "first. Each pager is read (the copy kept in the job), checked, written, read back and compared; only then "
       "is the row done, recorded and labelled. On a terminal each pager waits for Enter; otherwise each input "
-      "line programs one pager. The run ends at the end of the input or when no row is left.");
+      "line programs one pager. The run ends at the end of the input or when no row is left. With --shop, JOB is an "
+      "order of the shop, which any number of benches run at once: each press claims this bench's own row under way "
+      "first, else the next row to do.");
   const QCommandLineOption help = help_option();
   const QCommandLineOption port = port_option();
   const QCommandLineOption labels("labels", "Add a label for each pager done to the PDF file FILE.pdf.", "FILE.pdf");
@@ -115,9 +173,13 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
                                "a capcode given before is written only when yes is typed on a terminal.");
   const ProductionOptions production;
   const QCommandLineOption trace = trace_option();
-  parser.addOptions({help, port, labels, print, size, yes, production.no_record, trace});
+  const QCommandLineOption shop = shop_option();
+  const QCommandLineOption bench = bench_option();
+  parser.addOptions({help, port, labels, print, size, yes, production.no_record, trace, shop, bench});
   QString file;
   if (const auto status = parse_job_argument(parser, args, kRunSynopsis, help, file)) return *status;
+  // With --shop (or KTX37_SHOP and a JOB that is not a job file), JOB is an order of the shop.
+  const std::optional<std::string> address = shop_of_job(parser, shop, file);
   if (parser.isSet(labels) && parser.isSet(print)) {
     print_error("--labels and --print cannot be used together");
     return kExitUsage;
@@ -129,28 +191,51 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
     return kExitUsage;
   }
 
-  const std::filesystem::path path = local_path(file);
+  const std::filesystem::path path = address ? std::filesystem::path() : local_path(file);
   // Labels go into a PDF of their own: never into the job, the record or another kind of file.
   const FileInUse job_file{path, "the job file"};
   const std::filesystem::path pdf = parser.isSet(labels) ? local_path(parser.value(labels)) : std::filesystem::path();
   if (parser.isSet(labels)) {
     std::string refusal = file_in_use_refusal(pdf, {job_file, programming_record_in_use()});
     if (refusal.empty()) refusal = labels_pdf_refusal(pdf);
+    // A run of the shop starts a labels file of its own: other benches label the order too.
+    if (refusal.empty() && address && std::filesystem::exists(pdf))
+      refusal = "the file exists already; give a new file for this run's labels";
     if (!refusal.empty()) {
       print_error("--labels " + parser.value(labels) + ": " + QString::fromStdString(refusal));
       return kExitFailure;
     }
   }
-  LockAttempt lock = take_job_lock(path, this_program());
-  if (!lock.lock) {
-    print_error(QString::fromStdString(lock.error));
-    return kExitFailure;
-  }
-  std::optional<Job> job = read_job_or_tell(file);
-  if (!job) return kExitFailure;
-  if (const std::string split = split_refusal(*job); !split.empty()) {
-    print_error("The job " + file + " cannot be run: " + QString::fromStdString(split) + ".");
-    return kExitFailure;
+  LockAttempt lock;
+  std::optional<Job> job;
+  std::unique_ptr<Shop> shop_db;
+  std::unique_ptr<ShopBench> shop_bench;
+  std::size_t shop_rows = 0;
+  if (address) {
+    shop_db = open_shop_or_tell(*address);
+    if (!shop_db) return kExitFailure;
+    const std::string bench_of_run = bench_name(parser, bench, parser.value(port));
+    if (on_shop([&] {
+          shop_bench = std::make_unique<ShopBench>(shop_db->db(), file.toStdString(), bench_of_run);
+          if (!shop_bench->hold())
+            throw ShopError("Bench " + bench_of_run + " runs already elsewhere: one run for each bench (--bench).");
+          const std::optional<ShopOrder> order = load_order(shop_db->db(), file.toStdString());
+          shop_rows = order ? order->job.rows.size() : 0;
+          return kExitOk;
+        }) != kExitOk)
+      return kExitFailure;
+  } else {
+    lock = take_job_lock(path, this_program());
+    if (!lock.lock) {
+      print_error(QString::fromStdString(lock.error));
+      return kExitFailure;
+    }
+    job = read_job_or_tell(file);
+    if (!job) return kExitFailure;
+    if (const std::string refusal = run_refusal(*job); !refusal.empty()) {
+      print_error("The job " + file + " cannot be run: " + QString::fromStdString(refusal) + ".");
+      return kExitFailure;
+    }
   }
   // A pager that holds a capcode written before is asked about. Reading the record is harmless
   // with --no-record too; a record that cannot be read leaves pagers unchecked against it only
@@ -170,8 +255,8 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
 
   std::unique_ptr<LabelSink> sink;
   if (parser.isSet(labels)) {
-    sink = std::make_unique<PdfLabelSink>(pdf, *label_size_value,
-                                          std::filesystem::exists(pdf) ? labels_made(*job) : std::vector<LabelData>{});
+    sink = std::make_unique<PdfLabelSink>(
+        pdf, *label_size_value, job && std::filesystem::exists(pdf) ? labels_made(*job) : std::vector<LabelData>{});
   } else if (parser.isSet(print)) {
     std::string error;
     auto printer = system_printer(parser.value(print).toStdString(), error);
@@ -197,16 +282,22 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
                ? devices[static_cast<std::size_t>(selected - 1)]
                : std::string();
   };
-  JobPress press(*job, path,
-                 {link,
-                  questions,
-                  device,
-                  local_time_now,
-                  "ktx37ctl",
-                  record.get(),
-                  sink.get(),
-                  {},
-                  written ? &*written : nullptr});
+  PressContext context{
+      link, questions, device, local_time_now, "ktx37ctl", record.get(), sink.get(), {}, written ? &*written : nullptr};
+  if (address) {
+    const int status = on_shop([&] {
+      return run_shop_presses(*shop_db, *shop_bench, file.toStdString(), shop_rows, context, presses, interactive,
+                              traced.command());
+    });
+    if (sink) {
+      if (const LabelsOut out = sink->finish(); !out.error.empty()) {
+        print_error("labels: " + QString::fromStdString(out.error));
+        return kExitFailure;
+      }
+    }
+    return status;
+  }
+  JobPress press(*job, path, std::move(context));
 
   int status = kExitOk;
   if (!press.finish_done_rows()) return kExitFailure;
@@ -297,6 +388,8 @@ int run_job_status_command(const QStringList& args) {
                 .arg(job->rows.size())
                 .arg(totals_text(t)));
   if (job->split) print_out("Split into " + QString::fromStdString(split_text(*job->split)) + ": run the parts.\n");
+  if (job->pushed)
+    print_out("Pushed as " + QString::fromStdString(pushed_text(*job->pushed)) + ": run the order from the shop.\n");
   for (std::size_t i = 0; i < job->rows.size(); ++i) {
     const JobRow& row = job->rows[i];
     QString text = QString("%1  %2  %3  %4")

@@ -4,22 +4,36 @@
 
 #include <QCommandLineParser>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "cli/console.h"
 #include "cli/job_command.h"
 #include "cli/job_make_commands.h"
 #include "cli/shop_access.h"
 #include "cli/subcommand.h"
+#include "files/atomic_file.h"
 #include "files/job_lock.h"
 #include "files/qt/local_path.h"
 #include "job/job_file.h"
+#include "job/split_job.h"
 #include "pager/capcode.h"
+#include "production/qt/qt_local_time.h"
 
 namespace ktx37 {
 
 namespace {
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
+
+// The bytes of the file at `path`; nullopt when it cannot be read.
+std::optional<std::vector<std::uint8_t>> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
 
 bool made_by_plan(const Job& job) { return job.source.starts_with("plan "); }
 
@@ -109,7 +123,7 @@ int run_job_push_command(const QStringList& args) {
       "states; the capcode of each row whose write started goes into the shop's register, and the copies and "
       "writes into its history. Refused, with every clash named, when a 1st capcode is in the register or in "
       "another order of the shop. A job file of an order pulled from the shop brings that order back with the "
-      "file's states.");
+      "file's states. The job file is marked as pushed: it is not run, split or pushed again.");
   const QCommandLineOption shop = shop_option();
   const QCommandLineOption name("name", "The order's name in the shop (default: the job's name).", "NAME");
   const QCommandLineOption allow_reused("allow-reused",
@@ -134,14 +148,31 @@ int run_job_push_command(const QStringList& args) {
     return kExitFailure;
   }
   Job& job = *read.job;
+  if (const std::string refusal = pushed_refusal(job); !refusal.empty()) {
+    print_error(file + ": " + text_of(refusal) + "; it is not pushed again.");
+    return kExitFailure;
+  }
   if (parser.isSet(name)) job.name = parser.value(name).toStdString();
   const auto db = open_shop_or_tell(*address);
   if (!db) return kExitFailure;
-  return on_shop([&] {
+  // The file is marked as pushed before the order goes into the shop, and put back as it was
+  // when the shop does not take the order: at no moment may both the file and the shop's order
+  // be run, which would give their capcodes twice.
+  std::optional<std::vector<std::uint8_t>> before = file_bytes(local_path(file));
+  Job marked = job;
+  marked.pushed = JobPushed{db->shown(), job.name, iso_8601(local_time_now())};
+  if (const std::string error = before ? save_job_file(local_path(file), marked) : "it cannot be read";
+      !error.empty()) {
+    print_error(file + ": the job cannot be marked as pushed (" + text_of(error) + "); not pushed.");
+    return kExitFailure;
+  }
+  bool in_shop = false;
+  const int status = on_shop([&] {
     // Without --bench, the rows that the file's run left under way are held by this PC with the
     // row's board, as a run of the shop on this PC with that board names itself.
     const Pushed pushed =
         push_order(db->db(), job, {bench_name(parser, bench), !parser.isSet(bench), parser.isSet(allow_reused), {}});
+    in_shop = pushed.pushed;
     if (tell_problems(file, pushed.problems, {parser.isSet(allow_reused), true}, made_by_plan(job), "not pushed"))
       return kExitFailure;
     const QString order = text_of(job.name);
@@ -158,6 +189,13 @@ int run_job_push_command(const QStringList& args) {
         QString("Run it from the shop from now on (ktx37ctl job run %1 --shop URL), not from %2.").arg(order, file));
     return kExitOk;
   });
+  // Not in the shop (refused, or the shop failed): the file is as it was before.
+  if (!in_shop) {
+    if (const std::string error = replace_file(local_path(file), *before); !error.empty())
+      print_error(file + ": the job stays marked as pushed, though the shop does not hold its order (" +
+                  text_of(error) + ").");
+  }
+  return status;
 }
 
 int run_job_pull_command(const QStringList& args) {

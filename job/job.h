@@ -55,6 +55,14 @@ struct JobSplit {
   std::string time;                // when it was split, ISO 8601 with offset
 };
 
+// A job file whose order was put into the shop by `job push`: the shop runs it from then on,
+// and the file is not run (or pushed) again, so that no capcode is given twice.
+struct JobPushed {
+  std::string shop;   // the shop's address as shown (no password)
+  std::string order;  // the order's name in the shop
+  std::string time;   // when it was pushed, ISO 8601 with offset
+};
+
 struct Job {
   int format = kJobFormat;
   std::string name;     // the order's name, by default the job file's name without extension
@@ -64,6 +72,7 @@ struct Job {
   std::vector<std::string> extra_columns;  // header names of the list's other columns
   std::vector<JobRow> rows;                // row N of the order is rows[N - 1]
   std::optional<JobSplit> split;           // set once the job was split: it is not run again
+  std::optional<JobPushed> pushed;         // set once the job was pushed: it is not run again
 };
 
 // Whether capcode `slot` (0 to 3) of an image is enabled.

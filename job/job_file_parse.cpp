@@ -74,6 +74,8 @@ struct RawJob {
   Kind split_kind = Kind::Absent;  // the mark of a job that was split
   RawList split_parts;
   Raw split_time;
+  Kind pushed_kind = Kind::Absent;  // the mark of a job that was pushed into the shop
+  Raw pushed_shop, pushed_order, pushed_time;
   std::string row_refusal;  // the first row's that was refused, if one was
 };
 
@@ -284,7 +286,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
   bool EndArray(rapidjson::SizeType) { return end(); }
 
  private:
-  enum class Place { Job, Rows, Row, List, Split };
+  enum class Place { Job, Rows, Row, List, Split, Pushed };
   struct Open {
     Place place;
     RawList* list = nullptr;
@@ -297,6 +299,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     bool row = false;      // a row of the rows
     bool rows = false;     // the rows
     bool split = false;    // the mark of a split job
+    bool pushed = false;   // the mark of a pushed job
     Kind* kind = nullptr;  // the whole file, the rows, a row, or the mark
   };
 
@@ -308,6 +311,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       case Place::Rows: row_ = RawRow{}; return {.row = true, .kind = &row_.kind};
       case Place::Row: return row_key();
       case Place::Split: return split_key();
+      case Place::Pushed: return pushed_key();
       case Place::List: {
         // A list of the file is read in full only where its length may vary; capcodes are
         // counted beyond their four, so that a list of a million of them costs nothing.
@@ -330,6 +334,7 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     if (k == "extra_columns") return {.list = &job_.extra_columns};
     if (k == "rows") return {.rows = true, .kind = &job_.rows_kind};
     if (k == "split") return {.split = true, .kind = &job_.split_kind};
+    if (k == "pushed") return {.pushed = true, .kind = &job_.pushed_kind};
     return {};
   }
 
@@ -337,6 +342,14 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
     const std::string_view k = key_;
     if (k == "parts") return {.list = &job_.split_parts};
     if (k == "time") return {.raw = &job_.split_time};
+    return {};
+  }
+
+  Target pushed_key() {
+    const std::string_view k = key_;
+    if (k == "shop") return {.raw = &job_.pushed_shop};
+    if (k == "order") return {.raw = &job_.pushed_order};
+    if (k == "time") return {.raw = &job_.pushed_time};
     return {};
   }
 
@@ -420,6 +433,11 @@ class Collector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Collect
       job_.split_parts = {};
       job_.split_time = {};
       open_.push_back({Place::Split});
+    } else if (kind == Kind::Object && t.pushed) {
+      job_.pushed_shop = {};
+      job_.pushed_order = {};
+      job_.pushed_time = {};
+      open_.push_back({Place::Pushed});
     } else if (kind == Kind::List && t.rows) {
       job_.rows.clear();
       job_.rows.reserve(expected_rows_);
@@ -480,6 +498,13 @@ Job job_of(RawJob& raw) {
     JobSplit split{c.texts(raw.split_parts, "parts"), c.text(raw.split_time, "time")};
     if (split.parts.empty()) c.fail("\"split\" names no parts");
     job.split = std::move(split);
+  }
+  if (raw.pushed_kind != Kind::Absent) {
+    if (raw.pushed_kind != Kind::Object) c.fail("\"pushed\" is not an object");
+    JobPushed pushed{c.text(raw.pushed_shop, "shop"), c.text(raw.pushed_order, "order"),
+                     c.text(raw.pushed_time, "time")};
+    if (pushed.order.empty()) c.fail("\"pushed\" names no order");
+    job.pushed = std::move(pushed);
   }
   c.require(raw.rows_kind, "rows");
   if (raw.rows_kind != Kind::List) c.fail("\"rows\" is not a list");

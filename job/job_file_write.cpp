@@ -113,6 +113,18 @@ void write_job(const Job& job, rapidjson::StringBuffer& buffer) {
   w.Int(kJobFormat);
   w.Key("name");
   text(w, job.name);
+  // Only once the job was pushed into the shop, as the split mark below.
+  if (job.pushed) {
+    w.Key("pushed");
+    w.StartObject();
+    w.Key("order");
+    text(w, job.pushed->order);
+    w.Key("shop");
+    text(w, job.pushed->shop);
+    w.Key("time");
+    text(w, job.pushed->time);
+    w.EndObject();
+  }
   w.Key("rows");
   w.StartArray();
   // A row a line: each row is written on its own and put in whole after its line break.

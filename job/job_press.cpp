@@ -52,11 +52,6 @@ PressResult ended(PressResult::Outcome outcome, std::size_t row, std::string rea
   return result;
 }
 
-// The question of a check, "Program it anyway?" after its text; the text when the answer is No.
-std::string ask_anyway(Messenger& messenger, const std::string& text, Risk risk) {
-  return messenger.ask_guarded(text + "\n\nProgram it anyway?", risk) ? std::string() : text;
-}
-
 // "2026-12-13T10:42:07+01:00" -> "2026-12-13 10:42"
 std::string time_text(const std::string& iso) {
   if (iso.size() < 16) return iso;
@@ -67,6 +62,73 @@ std::string time_text(const std::string& iso) {
 std::string image_capcode_text(const Table& image) { return capcode_text(read_capcode(image, 0)); }
 
 }  // namespace
+
+std::string ask_anyway(Messenger& messenger, const std::string& text, Risk risk) {
+  return messenger.ask_guarded(text + "\n\nProgram it anyway?", risk) ? std::string() : text;
+}
+
+std::string read_pager(BoardLink& link, Table& held) {
+  link.reset_progress();
+  if (!link.where_board()) return kMsgNoBoard;
+  link.clear_comm_err();
+  if (!link.eep_readall(held, 0, kLastAddress)) return kMsgReadError;
+  return {};
+}
+
+std::string write_pager(BoardLink& link, Messenger& messenger, const Table& image,
+                        const std::function<void(std::string_view)>& step) {
+  if (!link.tbl_writeall(image, 0, kLastAddress)) {
+    messenger.tell(kMsgWriteError);
+    return kMsgWriteError;
+  }
+  if (step) step(press_step::kWritten);
+  Table back{};
+  if (!link.eep_readall(back, 0, kLastAddress)) return kMsgReadError;
+  if (step) step(press_step::kReadBack);
+  if (back != image) {
+    std::string reason = verify_reason(image, back);
+    messenger.tell(kMsgVerifyError, MsgIcon::None, reason);
+    return reason;
+  }
+  return {};
+}
+
+std::string band_refusal(Messenger& messenger, const Table& order, const Table& held) {
+  // A pager's radio is built for its band: the order's frequency must lie in it.
+  const auto pager_band = detect_band(held);
+  const auto order_band = detect_band(order);
+  if (!pager_band || !order_band) return {};
+  const auto hz = frequency_hz(decode_pll(order, order_band->band, order_band->mutl));
+  if (!hz || (*hz / 10 >= band_low(pager_band->band) && *hz / 10 <= band_high(pager_band->band))) return {};
+  return ask_anyway(messenger,
+                    "This pager is set for " + std::string(band_text(pager_band->band)) + "; the order is for " +
+                        frequency_mhz_text(order),
+                    Risk::Pager);
+}
+
+std::string record_refusal(Messenger& messenger, const WrittenCapcodes* written, const Table& held) {
+  if (!written) return {};
+  const std::uint32_t held_capcode = read_capcode(held, 0);
+  const auto day = written->written_on(held_capcode);
+  if (!day) return {};
+  return ask_anyway(messenger,
+                    "This pager holds capcode " + capcode_text(held_capcode) +
+                        ", which the programming record shows as written to a pager on " + *day,
+                    Risk::Capcode);
+}
+
+std::string own_pager_refusal(Messenger& messenger, std::size_t row, const Table& image) {
+  const std::string number = std::to_string(row);
+  if (messenger.ask_guarded("Row " + number +
+                                " is under way, and the pager on the board does not hold its image: its "
+                                "write may have begun on another pager.\n\nIs this the pager that was being "
+                                "programmed as row " +
+                                number + "?",
+                            Risk::Capcode))
+    return {};
+  return "Put back the pager that was being programmed as row " + number + ": it may hold capcode " +
+         image_capcode_text(image) + ".";
+}
 
 std::optional<std::size_t> JobPress::next_row() const { return next_row_to_press(job_); }
 
@@ -111,16 +173,7 @@ bool JobPress::record_done_row(std::size_t index, const LocalTime& time, const s
 }
 
 std::string JobPress::check_band(const Table& held) {
-  // A pager's radio is built for its band: the order's frequency must lie in it.
-  const auto pager_band = detect_band(held);
-  const auto order_band = detect_band(job_.template_table);
-  if (!pager_band || !order_band) return {};
-  const auto hz = frequency_hz(decode_pll(job_.template_table, order_band->band, order_band->mutl));
-  if (!hz || (*hz / 10 >= band_low(pager_band->band) && *hz / 10 <= band_high(pager_band->band))) return {};
-  return ask_anyway(context_.messenger,
-                    "This pager is set for " + std::string(band_text(pager_band->band)) + "; the order is for " +
-                        frequency_mhz_text(job_.template_table),
-                    Risk::Pager);
+  return band_refusal(context_.messenger, job_.template_table, held);
 }
 
 std::string JobPress::check_put_back(const Table& held, std::size_t index, std::optional<std::size_t>& put_back) {
@@ -142,27 +195,11 @@ std::string JobPress::check_put_back(const Table& held, std::size_t index, std::
 }
 
 std::string JobPress::check_record(const Table& held) {
-  if (!context_.written) return {};
-  const std::uint32_t held_capcode = read_capcode(held, 0);
-  const auto day = context_.written->written_on(held_capcode);
-  if (!day) return {};
-  return ask_anyway(context_.messenger,
-                    "This pager holds capcode " + capcode_text(held_capcode) +
-                        ", which the programming record shows as written to a pager on " + *day,
-                    Risk::Capcode);
+  return record_refusal(context_.messenger, context_.written, held);
 }
 
 std::string JobPress::check_own_pager(std::size_t index) {
-  const std::string row = std::to_string(index + 1);
-  if (context_.messenger.ask_guarded("Row " + row +
-                                         " is under way, and the pager on the board does not hold its image: its "
-                                         "write may have begun on another pager.\n\nIs this the pager that was being "
-                                         "programmed as row " +
-                                         row + "?",
-                                     Risk::Capcode))
-    return {};
-  return "Put back the pager that was being programmed as row " + row + ": it may hold capcode " +
-         image_capcode_text(row_image(job_, index)) + ".";
+  return own_pager_refusal(context_.messenger, index + 1, row_image(job_, index));
 }
 
 std::string JobPress::refusal(const Table& held, std::size_t index, std::optional<std::size_t>& put_back) {
@@ -268,11 +305,8 @@ PressResult JobPress::press() {
   BoardLink& link = context_.link;
   const Table image = row_image(job_, index);
 
-  link.reset_progress();
-  if (!link.where_board()) return fail(index, kMsgNoBoard, image);
-  link.clear_comm_err();
   Table held{};
-  if (!link.eep_readall(held, 0, kLastAddress)) return fail(index, kMsgReadError, image);
+  if (const std::string unread = read_pager(link, held); !unread.empty()) return fail(index, unread, image);
 
   JobRow& row = job_.rows[index];
   if (row.state == RowState::UnderWay) {
@@ -318,19 +352,10 @@ PressResult JobPress::press() {
     result.voided = put_back;
     return result;
   };
-  if (!link.tbl_writeall(image, 0, kLastAddress)) {
-    context_.messenger.tell(kMsgWriteError);
-    return failed(kMsgWriteError);
-  }
-  step(press_step::kWritten);
-  Table back{};
-  if (!link.eep_readall(back, 0, kLastAddress)) return failed(kMsgReadError);
-  step(press_step::kReadBack);
-  if (back != image) {
-    const std::string reason = verify_reason(image, back);
-    context_.messenger.tell(kMsgVerifyError, MsgIcon::None, reason);
+  if (const std::string reason =
+          write_pager(link, context_.messenger, image, [this](std::string_view name) { step(name); });
+      !reason.empty())
     return failed(reason);
-  }
   PressResult result = finish(index);
   result.voided = put_back;
   return result;
@@ -348,7 +373,10 @@ std::string frequency_mhz_text(const Table& table) {
 
 LabelData label_of(const Job& job, std::size_t index) {
   const JobRow& row = job.rows.at(index);
-  const Table image = row.image.value_or(row_image(job, index));
+  return label_of(job.name, row, row.image.value_or(row_image(job, index)), static_cast<int>(index) + 1);
+}
+
+LabelData label_of(const std::string& order, const JobRow& row, const Table& image, int number) {
   LabelData label;
   label.name = row.name;
   for (int slot = 0; slot < kCapcodeSlots; ++slot)
@@ -356,8 +384,8 @@ LabelData label_of(const Job& job, std::size_t index) {
   label.frequency = frequency_mhz_text(image);
   const int baud = baud_rate(read_baud(image));
   label.baud = baud ? fill_message(kPaperBaud, {std::to_string(baud)}) : "";
-  label.job = job.name;
-  label.row = static_cast<int>(index) + 1;
+  label.job = order;
+  label.row = number;
   label.date = row.time.substr(0, 10);
   return label;
 }
@@ -367,8 +395,12 @@ LabelData label_of(const Job& job, std::size_t index) {
 namespace ktx37 {
 
 std::string keep_pager_text(const Job& job, std::size_t index) {
-  return "This pager may hold capcode " + image_capcode_text(row_image(job, index)) +
-         " now: keep it for the next try of row " + std::to_string(index + 1) + ".";
+  return keep_pager_text(row_image(job, index), index + 1);
+}
+
+std::string keep_pager_text(const Table& image, std::size_t row) {
+  return "This pager may hold capcode " + image_capcode_text(image) + " now: keep it for the next try of row " +
+         std::to_string(row) + ".";
 }
 
 std::string void_label_text(const Job& job, std::size_t index) {

@@ -118,16 +118,46 @@ class JobPress {
   std::string save_error_;
 };
 
+// The steps of a press that a press of an order of the shop takes alike.
+
+// The pager on the board read whole into `held`: the reason when it cannot be (no board, a read
+// error), else empty.
+std::string read_pager(BoardLink& link, Table& held);
+
+// `image` written whole, read back and compared (`step` after the write and after the read
+// back): the reason of a failure, told to the operator as the write's, else empty.
+std::string write_pager(BoardLink& link, Messenger& messenger, const Table& image,
+                        const std::function<void(std::string_view)>& step);
+
+// The question of a check, "Program it anyway?" after its text: empty on a Yes, else the text.
+std::string ask_anyway(Messenger& messenger, const std::string& text, Risk risk);
+
+// The pager's band must hold the order's frequency (`order`: its template); asked, as
+// JobPress::check_band.
+std::string band_refusal(Messenger& messenger, const Table& order, const Table& held);
+
+// A pager whose 1st capcode `written` (the programming record) shows as written OK; asked, as
+// JobPress::check_record. Null `written`: not asked.
+std::string record_refusal(Messenger& messenger, const WrittenCapcodes* written, const Table& held);
+
+// Row `row` (from 1) is under way and the pager on the board does not hold its `image`: written
+// only when the operator says that this is the pager that was being programmed.
+std::string own_pager_refusal(Messenger& messenger, std::size_t row, const Table& image);
+
 // "153.00000 MHz" for a table whose frequency can be decoded, else "".
 std::string frequency_mhz_text(const Table& table);
 
 // What the operator is told after a FAIL once the write of row `index` had begun.
 std::string keep_pager_text(const Job& job, std::size_t index);
+// The same of a row `row` (from 1) whose image is `image`.
+std::string keep_pager_text(const Table& image, std::size_t row);
 // What the operator is told of row `index`, whose pager another row was written onto.
 std::string void_label_text(const Job& job, std::size_t index);
 
 // The label of row `index` (0-based): its name, the capcodes its image enables, frequency, baud,
 // the job and row, and the day it was programmed.
 LabelData label_of(const Job& job, std::size_t index);
+// The label of `row`, row `number` (from 1) of the order `order`.
+LabelData label_of(const std::string& order, const JobRow& row, const Table& image, int number);
 
 }  // namespace ktx37

@@ -6,15 +6,24 @@
 
 namespace ktx37 {
 
+namespace {
+
+// " on 2026-12-13 at 10:42" of "2026-12-13T10:42:07+01:00": the day and the minute, as the
+// operator reads them; empty for a time that is not in that form.
+std::string on_day_at(const std::string& time) {
+  if (time.size() < 16) return {};
+  return " on " + time.substr(0, 10) + " at " + time.substr(11, 5);
+}
+
+}  // namespace
+
 std::string split_text(const JobSplit& split) {
   std::string text;
   for (std::size_t i = 0; i < split.parts.size(); ++i) {
     if (i > 0) text += i + 1 == split.parts.size() ? " and " : ", ";
     text += split.parts[i];
   }
-  // "2026-12-13T10:42:07+01:00": the day and the minute, as the operator reads them.
-  if (split.time.size() >= 16) text += " on " + split.time.substr(0, 10) + " at " + split.time.substr(11, 5);
-  return text;
+  return text + on_day_at(split.time);
 }
 
 std::string split_refusal(const Job& job) {
@@ -22,10 +31,24 @@ std::string split_refusal(const Job& job) {
   return "it was split into " + split_text(*job.split) + ": run the parts instead";
 }
 
+std::string pushed_text(const JobPushed& pushed) {
+  return "order " + pushed.order + " in the shop " + pushed.shop + on_day_at(pushed.time);
+}
+
+std::string pushed_refusal(const Job& job) {
+  if (!job.pushed) return {};
+  return "it was pushed as " + pushed_text(*job.pushed) + ": run the order from the shop instead";
+}
+
+std::string run_refusal(const Job& job) {
+  std::string refusal = split_refusal(job);
+  return refusal.empty() ? pushed_refusal(job) : refusal;
+}
+
 SplitJob split_job(const Job& job, int parts) {
   SplitJob split;
-  if (job.split) {
-    split.error = split_refusal(job);
+  if (job.split || job.pushed) {
+    split.error = run_refusal(job);
     return split;
   }
   if (parts < 2) {

@@ -22,7 +22,8 @@ struct SplitJob {
 };
 
 // Refused for fewer than 2 parts, more parts than rows to do, while a row is under way (its
-// pager is on one bench's board: a run there settles it first), and for a job split before.
+// pager is on one bench's board: a run there settles it first), and for a job split or pushed
+// before.
 SplitJob split_job(const Job& job, int parts);
 
 // Why a job that was split is not run, or split again: "it was split into ward3-1.ktxjob and
@@ -31,6 +32,17 @@ std::string split_refusal(const Job& job);
 
 // "ward3-1.ktxjob and ward3-2.ktxjob on 2026-12-13 at 10:42": what a split job was split into.
 std::string split_text(const JobSplit& split);
+
+// Why a job that was pushed into the shop is not run, split or pushed again: "it was pushed as
+// order ward3 into the shop postgresql://host/shop on 2026-12-14 at 01:50: run the order from the
+// shop instead". Empty for a job that was not.
+std::string pushed_refusal(const Job& job);
+
+// "order ward3 in the shop postgresql://host/shop on 2026-12-14 at 01:50"
+std::string pushed_text(const JobPushed& pushed);
+
+// Why a job file is not run: it was split, or pushed into the shop. Empty when it may be run.
+std::string run_refusal(const Job& job);
 
 // How a job file is saved: save_job_file, or a test's stand-in.
 using SaveJob = std::function<std::string(const std::filesystem::path&, const Job&)>;

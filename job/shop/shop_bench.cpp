@@ -169,6 +169,24 @@ bool ShopBench::fail(int row, const std::string& reason, bool write_began, const
              .changed() == 1;
 }
 
+bool ShopBench::hand_back(int row, const std::string& reason) {
+  return db_.exec(
+                "UPDATE ktx37.rows SET state = 'to do', bench = NULL, reason = $4 "
+                "WHERE order_id = $1 AND row_no = $2 AND state = 'under way' AND bench = $3",
+                {pg::number(order_id_), pg::number(row), pg::text(bench_), pg::text(reason)})
+             .changed() == 1;
+}
+
+bool ShopBench::send_back(const std::string& order, int row, const std::string& reason) {
+  // Its next pager is another: nothing of this one is kept for it.
+  return db_.exec(
+                "UPDATE ktx37.rows r SET state = 'to do', reason = $3, copy = NULL, image = NULL, recorded = false, "
+                "labelled = false, bench = NULL FROM ktx37.orders o "
+                "WHERE o.id = r.order_id AND o.name = $1 AND r.row_no = $2 AND r.state = 'done'",
+                {pg::text(order), pg::number(row), pg::text(reason)})
+             .changed() == 1;
+}
+
 void ShopBench::mark_recorded(int row) {
   db_.exec("UPDATE ktx37.rows SET recorded = true WHERE order_id = $1 AND row_no = $2 AND state = 'done'",
            {pg::number(order_id_), pg::number(row)});

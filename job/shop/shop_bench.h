@@ -94,6 +94,16 @@ class ShopBench {
   // is kept. False when the row is not under way on this bench.
   bool fail(int row, const std::string& reason, bool write_began, const std::string& time);
 
+  // The row this bench has just claimed is refused before its write began (the pager on the
+  // board is not for it): to do again with `reason`, for any bench. False when the row is not
+  // under way on this bench.
+  bool hand_back(int row, const std::string& reason);
+
+  // Row `row` of the order `order` (any order of the shop), done, is to do again with `reason`:
+  // its pager was programmed as another row on the operator's word. Its label is void; the
+  // register keeps its capcode for it. False when that row is not done.
+  bool send_back(const std::string& order, int row, const std::string& reason);
+
   void mark_recorded(int row);
   void mark_labelled(int row);
 

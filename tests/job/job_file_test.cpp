@@ -90,6 +90,12 @@ void expect_same(const Job& a, const Job& b) {
     EXPECT_EQ(a.split->parts, b.split->parts);
     EXPECT_EQ(a.split->time, b.split->time);
   }
+  EXPECT_EQ(a.pushed.has_value(), b.pushed.has_value());
+  if (a.pushed && b.pushed) {
+    EXPECT_EQ(a.pushed->shop, b.pushed->shop);
+    EXPECT_EQ(a.pushed->order, b.pushed->order);
+    EXPECT_EQ(a.pushed->time, b.pushed->time);
+  }
   ASSERT_EQ(a.rows.size(), b.rows.size());
   for (std::size_t i = 0; i < a.rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1));
@@ -173,6 +179,15 @@ JobRead parse_both(const std::string& bytes, bool padded) {
   return parse_padded_job(std::string_view(copy).substr(0, bytes.size()));
 }
 
+// `bytes` read back as `job`, plain and padded.
+void expect_reads_back(const std::string& bytes, const Job& job) {
+  for (const bool padded : {false, true}) {
+    const JobRead read = parse_both(bytes, padded);
+    ASSERT_TRUE(read.job) << read.error;
+    expect_same(*read.job, job);
+  }
+}
+
 // The mark of a job that was split is written only on such a job, and read back whole.
 TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
   Job job = full_job();
@@ -184,11 +199,20 @@ TEST(JobFile, TheMarkOfASplitJobIsWrittenOnlyOnOne) {
                  "\"template\":"),
       std::string::npos)
       << bytes;
-  for (const bool padded : {false, true}) {
-    const JobRead read = parse_both(bytes, padded);
-    ASSERT_TRUE(read.job) << read.error;
-    expect_same(*read.job, job);
-  }
+  expect_reads_back(bytes, job);
+}
+
+// The mark of a job pushed into the shop likewise, before the rows as the keys are sorted.
+TEST(JobFile, TheMarkOfAPushedJobIsWrittenOnlyOnOne) {
+  Job job = full_job();
+  EXPECT_EQ(job_bytes(job).find("pushed"), std::string::npos);
+  job.pushed = JobPushed{"postgresql://bench@shop/ktx37", "Süd", "2026-12-14T01:50:07+01:00"};
+  const std::string bytes = job_bytes(job);
+  EXPECT_NE(bytes.find(",\"pushed\":{\"order\":\"Süd\",\"shop\":\"postgresql://bench@shop/ktx37\",\"time\":"
+                       "\"2026-12-14T01:50:07+01:00\"},\"rows\":["),
+            std::string::npos)
+      << bytes;
+  expect_reads_back(bytes, job);
 }
 
 // Each case damages one value of a good job file; the file is refused naming the problem.
@@ -261,6 +285,11 @@ TEST(JobFile, RefusesADamagedFileNamingTheProblem) {
        "\"parts\" holds something other than text"},
       {"split time as a number", top_value("split", QJsonObject{{"parts", QJsonArray{"a-1.ktxjob"}}, {"time", 5}}),
        "\"time\" is not text"},
+      {"pushed as text", top_value("pushed", "ward3"), "\"pushed\" is not an object"},
+      {"pushed without order", top_value("pushed", QJsonObject{{"shop", "host=shop"}}), "\"pushed\" names no order"},
+      {"pushed order as a number", top_value("pushed", QJsonObject{{"order", 3}}), "\"order\" is not text"},
+      {"pushed shop as a list", top_value("pushed", QJsonObject{{"order", "w"}, {"shop", QJsonArray{}}}),
+       "\"shop\" is not text"},
       {"negative attempts", row_value(0, "attempts", -1), "row 1: \"attempts\" is -1"},
       {"line zero", row_value(0, "line", 0), "row 1: \"line\" is 0, not a line number"},
       {"extra short", row_value(0, "extra", QJsonArray{}), "row 1: \"extra\" holds 0 values for 1 other columns"},

@@ -68,9 +68,25 @@ TEST(SplitJob, AJobSplitBeforeIsNotSplitAgain) {
             "it was split into ward3-1.ktxjob, ward3-2.ktxjob and ward3-3.ktxjob on 2026-12-13 at 10:42: run the "
             "parts instead");
   EXPECT_EQ(split_refusal(job), again.error);
+  EXPECT_EQ(run_refusal(job), again.error);
   job.split.reset();
   EXPECT_EQ(split_refusal(job), "");
   EXPECT_EQ(split_job(job, 2).error, "");
+  EXPECT_EQ(run_refusal(job), "");
+}
+
+// A job whose order went into the shop is run there: its file is neither split nor run.
+TEST(SplitJob, AJobPushedIntoTheShopIsNotSplit) {
+  Job job = test::small_job(4);
+  job.pushed = JobPushed{"postgresql://bench@shop/ktx37", "ward3", "2026-12-14T01:50:07+01:00"};
+  const SplitJob split = split_job(job, 2);
+  EXPECT_TRUE(split.parts.empty());
+  EXPECT_EQ(split.error,
+            "it was pushed as order ward3 in the shop postgresql://bench@shop/ktx37 on 2026-12-14 at 01:50: run the "
+            "order from the shop instead");
+  EXPECT_EQ(pushed_refusal(job), split.error);
+  EXPECT_EQ(run_refusal(job), split.error);
+  EXPECT_EQ(split_refusal(job), "");
 }
 
 }  // namespace

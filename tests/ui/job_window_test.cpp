@@ -492,31 +492,45 @@ class JobWindowTest : public QObject {
   }
 
   // The window reopens the job it had last; once that job was split, its parts are programmed
-  // instead: it is shown, and nothing is pressed.
-  void aJobThatWasSplitIsShownButNotProgrammed() {
-    WindowRig rig;
-    {
-      auto window = rig.open(template_with_capcode(1000));
-      rig.jobs.save_paths = {rig.path("ward")};
-      when_plan_dialog_up(3000, "8", 4);
-      child<QPushButton>(*window, "cmdNewPlan")->click();
-    }
-    JobRead read = read_job_file(local_path(rig.path("ward.ktxjob")));
-    QVERIFY(read.job);
-    read.job->split = JobSplit{{"ward-1.ktxjob", "ward-2.ktxjob"}, "2026-12-13T10:42:07+01:00"};
-    QCOMPARE(save_job_file(local_path(rig.path("ward.ktxjob")), *read.job), std::string());
+  // instead, and once it was pushed, the shop's order is: it is shown, and nothing is pressed.
+  void aJobThatWasSplitOrPushedIsShownButNotProgrammed() {
+    const struct {
+      std::function<void(Job&)> mark;
+      QString told;
+    } cases[] = {
+        {[](Job& job) {
+           job.split = JobSplit{{"ward-1.ktxjob", "ward-2.ktxjob"}, "2026-12-13T10:42:07+01:00"};
+         },
+         "This job was split into ward-1.ktxjob and ward-2.ktxjob on 2026-12-13 at 10:42: program its parts."},
+        {[](Job& job) {
+           job.pushed = JobPushed{"postgresql://bench@shop/ktx37", "ward", "2026-12-14T01:50:07+01:00"};
+         },
+         "This job was pushed as order ward in the shop postgresql://bench@shop/ktx37 on 2026-12-14 at 01:50: "
+         "program the order from the shop."},
+    };
+    for (const auto& c : cases) {
+      WindowRig rig;
+      {
+        auto window = rig.open(template_with_capcode(1000));
+        rig.jobs.save_paths = {rig.path("ward")};
+        when_plan_dialog_up(3000, "8", 4);
+        child<QPushButton>(*window, "cmdNewPlan")->click();
+      }
+      JobRead read = read_job_file(local_path(rig.path("ward.ktxjob")));
+      QVERIFY(read.job);
+      c.mark(*read.job);
+      QCOMPARE(save_job_file(local_path(rig.path("ward.ktxjob")), *read.job), std::string());
 
-    auto window = rig.open();
-    window->open_last_job();
-    QVERIFY(window->job());
-    QVERIFY(window->read_only());
-    QCOMPARE(text_of(*window, "lblInUse"),
-             QString("This job was split into ward-1.ktxjob and ward-2.ktxjob on 2026-12-13 at 10:42: program its "
-                     "parts."));
-    QVERIFY(!child<QPushButton>(*window, "cmdProgram")->isEnabled());
-    QTest::keyClick(window.get(), Qt::Key_Return);
-    QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
-    QVERIFY(rig.board.board->eeprom() == blank_table());
+      auto window = rig.open();
+      window->open_last_job();
+      QVERIFY(window->job());
+      QVERIFY(window->read_only());
+      QCOMPARE(text_of(*window, "lblInUse"), c.told);
+      QVERIFY(!child<QPushButton>(*window, "cmdProgram")->isEnabled());
+      QTest::keyClick(window.get(), Qt::Key_Return);
+      QCOMPARE(window->job()->rows[0].state, RowState::ToDo);
+      QVERIFY(rig.board.board->eeprom() == blank_table());
+    }
   }
 
   void whileAPressRunsTheWindowStaysAndItsOtherCommandsAreOff() {

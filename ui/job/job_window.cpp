@@ -264,14 +264,18 @@ bool JobWindow::open_job_file(const std::filesystem::path& path) {
 
 void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt attempt) {
   finish_labels();
-  // A job that was split is shown, read-only: its parts are programmed instead.
-  const std::string split = split_refusal(job);
-  lock_ = split.empty() ? std::move(attempt.lock) : nullptr;
+  // A job that was split, or pushed into the shop, is shown read-only: its parts, or the shop's
+  // order, are programmed instead.
+  const std::string refusal = run_refusal(job);
+  lock_ = refusal.empty() ? std::move(attempt.lock) : nullptr;
   job_ = std::move(job);
   path_ = std::filesystem::absolute(path);
-  lblInUse->setText(translated_text(
-      "Message",
-      split.empty() ? attempt.error : "This job was split into " + split_text(*job_->split) + ": program its parts."));
+  std::string in_use = attempt.error;
+  if (job_->split)
+    in_use = "This job was split into " + split_text(*job_->split) + ": program its parts.";
+  else if (job_->pushed)
+    in_use = "This job was pushed as " + pushed_text(*job_->pushed) + ": program the order from the shop.";
+  lblInUse->setText(translated_text("Message", in_use));
   lblInUse->setVisible(!lock_);
   lblResult->clear();
   window_settings().setValue(QString::fromLatin1(kLastJobKey), path_text());

@@ -106,6 +106,60 @@ TEST_F(ShopCommands, StatusExportAndLabelsReadAShopOrderAsTheyReadItsJobFile) {
   EXPECT_EQ(missing.err, "ktx37ctl: The shop holds no order named ward4.\n");
 }
 
+// Once its order is in the shop, the job file is not run, split or pushed again (its capcodes
+// would be given twice), while it still reads; a push that the shop refuses leaves it as it was.
+TEST_F(ShopCommands, APushedJobFileIsNotRunAgainButStillReads) {
+  init();
+  ASSERT_EQ(run({"job", "push", job_file("first.ktxjob"), "--shop", address_}).status, 0);
+  const std::string file = job_file();
+  const std::string before = slurp(file);
+  const struct {
+    std::vector<std::string> options;
+    const char* told;
+  } refused[] = {
+      {{}, "The shop holds an order named ward3 already"},
+      {{"--name", "ward5"}, "not pushed"},
+  };
+  for (const auto& c : refused) {
+    std::vector<std::string> command{"job", "push", file, "--shop", address_};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    const Outcome r = run(command);
+    EXPECT_EQ(r.status, 1) << c.told;
+    EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(file), before) << c.told;
+  }
+
+  const Outcome pushed = run({"job", "push", file, "--shop", address_, "--name", "ward5", "--allow-reused"});
+  ASSERT_EQ(pushed.status, 0) << pushed.err;
+  const std::optional<Job> marked = read_job_file(file).job;
+  ASSERT_TRUE(marked && marked->pushed);
+  EXPECT_EQ(marked->pushed->order, "ward5");
+  EXPECT_EQ(marked->pushed->shop, redacted_shop(address_));
+  EXPECT_EQ(marked->pushed->time.size(), 25u) << marked->pushed->time;
+  const std::string told = "it was pushed as order ward5 in the shop " + redacted_shop(address_) + " on ";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"run", file, "--port", path("no-board")},
+                                               {"push", file, "--shop", address_, "--name", "ward6"},
+                                               {"split", file, "--parts", "2"}}) {
+    std::vector<std::string> command{"job"};
+    command.insert(command.end(), args.begin(), args.end());
+    const Outcome r = run(command);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(slurp(file), job_bytes(*marked));
+  const Outcome status = run({"job", "status", file});
+  EXPECT_EQ(status.status, 0) << status.err;
+  EXPECT_NE(status.out.find("\nPushed as order ward5 in the shop "), std::string::npos) << status.out;
+  EXPECT_EQ(run({"job", "export", file, path("d.csv")}).status, 0);
+  EXPECT_EQ(run({"job", "labels", file, path("labels.pdf")}).status, 0);
+
+  // The order pulled back is a job file of its own, which may be run.
+  ASSERT_EQ(run({"job", "pull", "ward5", path("pulled.ktxjob"), "--shop", address_}).status, 0);
+  const std::optional<Job> pulled = read_job_file(path("pulled.ktxjob")).job;
+  ASSERT_TRUE(pulled);
+  EXPECT_FALSE(pulled->pushed);
+}
+
 TEST_F(ShopCommands, NewInTheShopTellsTheShopsClashesWithTheListsProblemsAndPullsBackAsAJobFile) {
   init();
   ASSERT_EQ(run({"job", "push", job_file(), "--shop", address_}).status, 0);

@@ -28,6 +28,8 @@ inline constexpr const char* kRecordBackupColumn = "backup";
 // "backup" (the job's name and the row), which the header leaves unnamed so that the record of
 // an operator who never uses orders stays as it was.
 inline constexpr const char* kJobPressCommand = "job";
+// A pager given back the copy that the shop kept before an order wrote it (ktx37ctl shop restore).
+inline constexpr const char* kRestoreCommand = "restore";
 inline constexpr const char* kRecordJobColumn = "job";
 inline constexpr const char* kRecordRowColumn = "row";
 

@@ -10,7 +10,7 @@ namespace ktx37 {
 namespace {
 bool writes_a_pager(std::string_view command) {
   return command == run_name(RunKind::Write) || command == run_name(RunKind::SeriesPress) ||
-         command == kJobPressCommand;
+         command == kJobPressCommand || command == kRestoreCommand;
 }
 
 std::optional<std::uint32_t> number(std::string_view text) {

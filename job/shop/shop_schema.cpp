@@ -112,7 +112,14 @@ CREATE TRIGGER rows_changed AFTER UPDATE OF state, reason ON ktx37.rows
   FOR EACH ROW EXECUTE FUNCTION ktx37.tell_order_changed();
 )sql";
 
-constexpr std::array<const char*, kShopSchemaVersion> kSteps{kVersion1, kVersion2};
+// Version 3: a pager written back with the copy kept before an order's write (shop restore) adds
+// a line of its own kind, "restored", under the order and row whose write it undid.
+constexpr const char* kVersion3 = R"sql(
+ALTER TABLE ktx37.history DROP CONSTRAINT history_kind_check;
+ALTER TABLE ktx37.history ADD CONSTRAINT history_kind_check CHECK (kind IN ('copy', 'written', 'restored'));
+)sql";
+
+constexpr std::array<const char*, kShopSchemaVersion> kSteps{kVersion1, kVersion2, kVersion3};
 
 // What benches may do: read the schema's version; read, add and change orders, rows and the
 // register; read and add history lines. Nothing else: no deletion, no change to the tables.

@@ -76,7 +76,7 @@ TEST_F(EmptyDatabase, AShopOfVersion1IsBroughtUpToDateWithWhatItHolds) {
     connect().run_script(dump);
   }
   EXPECT_EQ(shop_refusal(address()),
-            "The shop database has the tables of version 1; this program works with version 2: run 'ktx37ctl shop "
+            "The shop database has the tables of version 1; this program works with version 3: run 'ktx37ctl shop "
             "init' with the shop's address as the database's owner to update them.");
 
   pg::Connection db = connect();
@@ -118,14 +118,14 @@ TEST_F(EmptyDatabase, TablesOfAnotherVersionAreTold) {
   init_shop(db);
   db.exec("UPDATE ktx37.schema_version SET version = 99");
   EXPECT_EQ(shop_refusal(address()),
-            "The shop database has the tables of version 99; this program works with version 2: update this program "
+            "The shop database has the tables of version 99; this program works with version 3: update this program "
             "on this bench.");
   try {
     init_shop(db);
     ADD_FAILURE() << "a newer shop was taken";
   } catch (const ShopError& e) {
     EXPECT_STREQ(e.what(),
-                 "The shop database has the tables of version 99, newer than this program's 2: update this program "
+                 "The shop database has the tables of version 99, newer than this program's 3: update this program "
                  "first.");
   }
   EXPECT_EQ(scalar(db, "SELECT version FROM ktx37.schema_version"), "99");

@@ -1,21 +1,35 @@
-// ktx37ctl shop: the shop's database itself: its tables made or brought up to date, and a
-// pager's history.
+// ktx37ctl shop: the shop's database itself: its tables made or brought up to date, a pager's
+// history, and a pager given back what it held before an order's write.
 #include "cli/shop_commands.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <iostream>
+#include <memory>
+
 #include "cli/console.h"
+#include "cli/console_run.h"
+#include "cli/console_trace.h"
+#include "cli/run_questions.h"
 #include "cli/shop_access.h"
 #include "cli/subcommand.h"
+#include "cli/terminal.h"
 #include "job/job.h"
 #include "job/order_checks.h"
 #include "job/shop/shop_address.h"
 #include "job/shop/shop_history.h"
+#include "job/shop/shop_restore.h"
 #include "job/shop/shop_schema.h"
+#include "link/board_link.h"
+#include "link/qt/port_devices.h"
+#include "link/qt/qt_link_kit.h"
 #include "pager/capcode.h"
+#include "production/qt/qt_local_time.h"
+#include "production/qt/user_files.h"
 
 namespace ktx37 {
 
@@ -27,6 +41,7 @@ const char* const kShopUsage =
     "Commands:\n"
     "  init [URL]           make the shop's tables in its database, or bring them up to date\n"
     "  history CAPCODE      list every image read from and written to the pagers that held a capcode\n"
+    "  restore CAPCODE      give the pager on the board back what it held before a capcode was written\n"
     "\n"
     "The shop is named by --shop URL or KTX37_SHOP: a libpq connection string or URI.\n"
     "'ktx37ctl shop COMMAND --help' describes the options of a command.\n";
@@ -85,6 +100,16 @@ QString hex_of(const Table& image) {
   return QByteArray(reinterpret_cast<const char*>(image.data()), kTableSize).toHex().toUpper();
 }
 
+// CAPCODE as a pager's capcode 1, or nullopt (told).
+std::optional<std::uint32_t> capcode_argument(const QString& text) {
+  const auto number = capcode_number(text.toStdString());
+  if (!number || *number < kPagerCapcodeMin || *number > kCapcodeMax) {
+    print_error(QString("%1 is not a capcode from %2 to %3").arg(text).arg(kPagerCapcodeMin).arg(kCapcodeMax));
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(*number);
+}
+
 int run_shop_history(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -99,12 +124,9 @@ int run_shop_history(const QStringList& args) {
   QStringList values;
   if (const auto status = parse_subcommand(parser, args, "shop history CAPCODE [--shop URL] [--json]", help, 1, values))
     return *status;
-  const auto number = capcode_number(values[0].toStdString());
-  if (!number || *number < kPagerCapcodeMin || *number > kCapcodeMax) {
-    print_error(QString("%1 is not a capcode from %2 to %3").arg(values[0]).arg(kPagerCapcodeMin).arg(kCapcodeMax));
-    return kExitUsage;
-  }
-  const auto capcode = static_cast<std::uint32_t>(*number);
+  const std::optional<std::uint32_t> capcode_given = capcode_argument(values[0]);
+  if (!capcode_given) return kExitUsage;
+  const std::uint32_t capcode = *capcode_given;
   const std::optional<std::string> address = named_shop(parser, shop);
   if (!address) {
     print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
@@ -154,6 +176,115 @@ int run_shop_history(const QStringList& args) {
   });
 }
 
+constexpr const char* kRestoreSynopsis =
+    "shop restore CAPCODE --at TIME [--shop URL] [--port PATH] [--yes] [--no-record] [--trace FILE] [--bench NAME]";
+
+// The instant that --at names, in seconds since 1970 UTC: an ISO 8601 time as shop history
+// shows it (without an offset, of this PC's clock), or a day alone, which means its end
+// (23:59:59 here). Nullopt for any other text.
+std::optional<std::int64_t> restore_until(const QString& text) {
+  const QDate day = QDate::fromString(text, Qt::ISODate);
+  if (day.isValid() && text.size() == 10) return QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch();
+  const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+  if (!time.isValid() || !text.contains('T')) return std::nullopt;
+  return time.toSecsSinceEpoch();
+}
+
+int run_shop_restore(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Gives the pager on the board back the image that a pager held before the shop's benches wrote CAPCODE onto "
+      "it: the copy kept before the write of CAPCODE made at TIME, or last before it. The pager is read first; one "
+      "that does not hold CAPCODE as capcode 1 is asked about (restored, it takes another pager's capcodes), as is "
+      "a copy whose frequency is not in the pager's band. What the pager held goes into the shop's history as a copy; "
+      "then the image is written, read back whole and compared, and the history and the programming record get the "
+      "restore's line. The pager takes the copy's capcodes; the shop's register and the order's row stay as they "
+      "are: CAPCODE stays given to its row.");
+  const QCommandLineOption help = help_option();
+  const QCommandLineOption at("at",
+                              "The write to undo: the one at TIME or last before it. TIME is ISO 8601 as shop "
+                              "history shows it (2026-12-13T10:42:07+01:00; without an offset, of this PC's clock), "
+                              "or a day (2026-12-13), which means its end.",
+                              "TIME");
+  const QCommandLineOption port = port_option();
+  const QCommandLineOption yes("yes",
+                               "Answer Yes to the question about a pager set for another band. A pager that does "
+                               "not hold CAPCODE is restored only when yes is typed on a terminal.");
+  const ProductionOptions production;
+  const QCommandLineOption trace = trace_option();
+  const QCommandLineOption shop = shop_option();
+  const QCommandLineOption bench = bench_option();
+  parser.addOptions({help, at, port, yes, production.no_record, trace, shop, bench});
+  parser.addPositionalArgument("CAPCODE", "The capcode 1 that the write gave the pager.");
+  QStringList values;
+  if (const auto status = parse_subcommand(parser, args, kRestoreSynopsis, help, 1, values)) return *status;
+  const std::optional<std::uint32_t> capcode = capcode_argument(values[0]);
+  if (!capcode) return kExitUsage;
+  if (!parser.isSet(at)) {
+    print_error(QString("usage: ktx37ctl %1").arg(kRestoreSynopsis));
+    return kExitUsage;
+  }
+  const std::optional<std::int64_t> until = restore_until(parser.value(at));
+  if (!until) {
+    print_error(QString("--at %1: not a time such as 2026-12-13T10:42:07+01:00, nor a day such as 2026-12-13")
+                    .arg(parser.value(at)));
+    return kExitUsage;
+  }
+  const std::optional<std::string> address = named_shop(parser, shop);
+  if (!address) {
+    print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
+    return kExitUsage;
+  }
+  const auto db = open_shop_or_tell(*address);
+  if (!db) return kExitFailure;
+  RestoreLookup lookup;
+  if (on_shop([&] {
+        lookup = restore_point(db->db(), *capcode, *until, parser.value(at).toStdString());
+        return kExitOk;
+      }) != kExitOk)
+    return kExitFailure;
+  if (!lookup.point) {
+    print_error(QString::fromStdString(lookup.refusal));
+    return kExitFailure;
+  }
+  const RestorePoint& point = *lookup.point;
+  print_out(QString("Capcode %1 was written at %2 (order %3 row %4); the copy kept before it holds %5\n")
+                .arg(QString::fromStdString(capcode_text(*capcode)))
+                .arg(QString::fromStdString(point.written))
+                .arg(QString::fromStdString(point.order))
+                .arg(point.row)
+                .arg(capcodes_of(point.copy)));
+
+  const std::vector<std::string> devices =
+      parser.isSet(port) ? std::vector<std::string>{parser.value(port).toStdString()} : board_port_devices();
+  LinkKit kit = make_qt_link_kit(devices);
+  ConsoleView view;
+  ConsoleTrace traced(parser, trace, "shop restore", kit, view);
+  RunQuestions questions(traced.command(), std::cin, platform::is_terminal(stdin), parser.isSet(yes));
+  std::unique_ptr<ProgrammingRecord> record;
+  if (!parser.isSet(production.no_record)) record = std::make_unique<ProgrammingRecord>(record_file(), view);
+  BoardLink link(*kit.port, *kit.clock, *kit.pump, view, questions);
+  const auto device = [&] {
+    const int selected = kit.port->selected();
+    return selected >= 1 && selected <= static_cast<int>(devices.size())
+               ? devices[static_cast<std::size_t>(selected - 1)]
+               : std::string();
+  };
+  const PressContext context{link, questions, device, local_time_now, "ktx37ctl", record.get()};
+  const std::string bench_of_run = bench_name(parser, bench, parser.value(port));
+  return on_shop([&] {
+    const RestoreResult result = restore_pager(db->db(), point, *capcode, bench_of_run, context);
+    traced.command().outcome("shop restore", result.pass);
+    if (result.pass) {
+      print_out(QString("PASS  restored: the pager holds %1\n").arg(capcodes_of(point.copy)));
+      return kExitOk;
+    }
+    print_out("FAIL  " + QString::fromStdString(result.reason) + '\n');
+    if (result.write_began) print_out("      This pager may hold part of the copy now: restore it again.\n");
+    return kExitFailure;
+  });
+}
+
 }  // namespace
 
 int run_shop_command(const QStringList& args) {
@@ -170,6 +301,7 @@ int run_shop_command(const QStringList& args) {
   }
   if (command == "init") return run_shop_init(rest);
   if (command == "history") return run_shop_history(rest);
+  if (command == "restore") return run_shop_restore(rest);
   print_error("unknown shop command '" + command + "' (see 'ktx37ctl shop --help')");
   return kExitUsage;
 }

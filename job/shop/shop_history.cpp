@@ -44,9 +44,13 @@ RestoreLookup restore_point(pg::Connection& db, std::uint32_t capcode, std::int6
   point.row = static_cast<int>(writes.number(1, 2));
   point.order = writes.text(1, 3);
   point.written = writes.text(1, 4);
+  // The last copy of the row before the write, but for the copy of a restore that came between
+  // the row's claim and its write (a restore adds its line of the kind restored after its copy).
   const pg::Result copy = db.exec(
-      "SELECT image FROM ktx37.history WHERE kind = 'copy' AND order_id = $1 AND row_no = $2 AND id < $3 "
-      "ORDER BY id DESC LIMIT 1",
+      "SELECT c.image FROM ktx37.history c WHERE c.kind = 'copy' AND c.order_id = $1 AND c.row_no = $2 AND c.id < $3 "
+      "AND NOT EXISTS (SELECT 1 FROM ktx37.history r WHERE r.kind = 'restored' AND r.order_id = $1 AND r.row_no = $2 "
+      "AND r.bench = c.bench AND r.id > c.id AND r.id < $3) "
+      "ORDER BY c.id DESC LIMIT 1",
       {pg::number(point.order_id), pg::number(point.row), pg::number(writes.number(1, 0))});
   if (copy.rows() == 0)
     return {std::nullopt, "The shop keeps no copy of the pager written with capcode " + code + " at " + point.written +

@@ -98,5 +98,22 @@ TEST_F(ShopRestorePoint, ARestoreShowsInTheHistoryOfBothCapcodesAndIsNoWrite) {
   EXPECT_EQ(load_order(db(), "ward3")->job.rows[0].state, RowState::Done);
 }
 
+TEST_F(ShopTest, ARestoreBetweenAClaimAndItsWriteLeavesTheClaimsCopy) {
+  ASSERT_TRUE(push_order(db(), shop_job("ward3", 1), {"office", false, false, {}}).pushed);
+  ShopBench bench(db(), "ward3", "bench-1");
+  ASSERT_TRUE(bench.claim({"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", pager_with(111)}).row);
+  ASSERT_TRUE(bench.fail(1, "Write Error !", true, "2026-12-13T10:43:00+01:00"));
+  ASSERT_TRUE(bench.claim({"2026-12-13T11:00:00+01:00", "/dev/ttyUSB0", pager_with(222)}).row);
+  // Another bench restores the pager of the failed write while the row is under way again.
+  const RestorePoint first = restore_point(db(), 1000, instant("2026-12-13T10:50:00+01:00"), "").point.value();
+  add_restore_copy(db(), first, {"bench-2", "/dev/ttyUSB1", "2026-12-13T11:00:10+01:00", pager_with(333), "OK"});
+  add_restored(db(), first, {"bench-2", "/dev/ttyUSB1", "2026-12-13T11:00:20+01:00", {}, "OK"});
+  ASSERT_TRUE(bench.finish(1, "2026-12-13T11:01:00+01:00"));
+
+  const RestoreLookup found = restore_point(db(), 1000, instant("2027-01-01T00:00:00+00:00"), "");
+  ASSERT_TRUE(found.point);
+  EXPECT_EQ(found.point->copy, pager_with(222));
+}
+
 }  // namespace
 }  // namespace ktx37::test

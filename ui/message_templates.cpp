@@ -1,6 +1,8 @@
 #include "ui/message_templates.h"
 
+#include "files/job_lock.h"
 #include "files/table_file.h"
+#include "job/job_messages.h"
 #include "job/printed.h"
 #include "link/line_trace.h"
 #include "pager/capcode.h"
@@ -16,9 +18,74 @@ namespace ktx37 {
 
 namespace {
 constexpr const char* kMessageTemplates[] = {
-    kMsgIncreaseRefused, kMsgOutOfBand,  kMsgBadFormat,  kMsgTraceRefused, kMsgRecordRefused,
-    kMsgCopyRefused,     kMsgCannotOpen, kMsgCannotSave, kAskReused,       kAskIdle,
-    kMsgNoJob,           kAskReplaceJob, kMsgNoPager,
+    kMsgIncreaseRefused,
+    kMsgOutOfBand,
+    kMsgBadFormat,
+    kMsgTraceRefused,
+    kMsgRecordRefused,
+    kMsgCopyRefused,
+    kMsgCannotOpen,
+    kMsgCannotSave,
+    kAskReused,
+    kAskIdle,
+    kMsgNoJob,
+    kAskReplaceJob,
+    kMsgNoPager,
+    // The order press, the order checks, the job file and its lock.
+    kAskProgramAnyway,
+    kMsgOtherBand,
+    kMsgWrittenBefore,
+    kMsgDoneAsRow,
+    kMsgDoneAsRowOn,
+    kMsgDoneAs,
+    kRegisterEntry,
+    kRefusalGiven,
+    kRefusalPulled,
+    kAskOwnPager,
+    kMsgPutBack,
+    kMsgKeepPager,
+    kMsgJobNotSaved,
+    kMsgRecordNotWritten,
+    kMsgRecordLater,
+    kMsgRecordWithout,
+    kMsgLabelNotMade,
+    kMsgWaitingLabelsNotMade,
+    kMsgLabelVoid,
+    kMsgLabelVoidCapcode,
+    kMsgOrderLabelVoid,
+    kReasonProgrammedAgain,
+    kReasonProgrammedAgainOrder,
+    kReasonReleasedHolds,
+    kProblemOnLine,
+    kProblemOfPager,
+    kProblemNotNumber,
+    kProblemOutside,
+    kProblemIdle,
+    kProblemIdleSkipped,
+    kProblemReused,
+    kProblemTwice,
+    kProblemShared,
+    kSharedOfTemplate,
+    kSharedOnLine,
+    kProblemFirstOutside,
+    kProblemStepTooLarge,
+    kProblemPastEnd,
+    kRefusalSplit,
+    kRefusalPushed,
+    kRefusalSplitUnderWay,
+    kRefusalTooFew,
+    kMsgNoPartLeft,
+    kMsgNotMarkedSplit,
+    kMsgJobFileUnusable,
+    kMsgJobFileNotOpened,
+    kMsgJobFileNotRead,
+    kMsgInUseBy,
+    kMsgJobReadOnly,
+    kMsgNotLocked,
+    kMsgLockNotMade,
+    kMsgHardLinks,
+    kMsgWasSplit,
+    kMsgWasPushed,
 };
 constexpr const char* kFieldTemplates[] = {kChannelLabel};
 constexpr const char* kPaperTemplates[] = {kPaperFrequency, kPaperBaud, kPaperCapcodeColumn};

@@ -1011,6 +1011,258 @@ Auftrag trotzdem damit anlegen?</translation>
         <source>No pager was programmed: %1</source>
         <translation>Kein Pager programmiert: %1</translation>
     </message>
+    <message>
+        <source>in use by %1 on %2 since %3</source>
+        <translation>in Benutzung durch %1 auf %2 seit %3</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>The job %1 is %2; it can only be read.</source>
+        <translation>Der Auftrag %1 ist %2; er kann nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2).</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2: %3).</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden (%2: %3).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked: its file has %2 names (hard links), and each save would leave the other names with an old copy of the job. Keep one name and remove the others.</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden: seine Datei hat %2 Namen (harte Links), und jedes Speichern ließe unter den anderen Namen eine alte Fassung des Auftrags zurück. Einen Namen behalten und die anderen entfernen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Program it anyway?</source>
+        <translation>%1
+
+Trotzdem programmieren?</translation>
+    </message>
+    <message>
+        <source>This pager is set for %1; the order is for %2</source>
+        <translation>Dieser Pager ist für %1 gebaut; die Bestellung ist für %2</translation>
+    </message>
+    <message>
+        <source>This pager holds capcode %1, which the programming record shows as written to a pager on %2</source>
+        <translation>Dieser Pager hat den RIC %1, der laut Programmierprotokoll am %2 in einen Pager geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 at %2</source>
+        <translation>Dieser Pager wurde um %2 als Zeile %1 programmiert</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 on %2 at %3</source>
+        <translation>Dieser Pager wurde am %2 um %3 als Zeile %1 programmiert</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as %1</source>
+        <translation>Dieser Pager wurde programmiert als %1</translation>
+    </message>
+    <message>
+        <source>order %1 row %2 on %3</source>
+        <translation>Bestellung %1 Zeile %2 am %3</translation>
+    </message>
+    <message>
+        <source>another row</source>
+        <translation>eine andere Zeile</translation>
+    </message>
+    <message>
+        <source>Row %1 of order %2 is not programmed: its capcode 1 %3 is given to %4 (shop register).</source>
+        <translation>Zeile %1 der Bestellung %2 wird nicht programmiert: ihr RIC 1 %3 ist vergeben an %4 (Register der Werkstatt).</translation>
+    </message>
+    <message>
+        <source>Order %1 was pulled into a job file on %2: it is programmed from that file until the file is pushed back.</source>
+        <translation>Die Bestellung %1 wurde am %2 in eine Auftragsdatei geholt: sie wird aus dieser Datei programmiert, bis die Datei zurückgegeben ist.</translation>
+    </message>
+    <message>
+        <source>Row %1 is under way, and the pager on the board does not hold its image: its write may have begun on another pager.
+
+Is this the pager that was being programmed as row %1?</source>
+        <translation>Zeile %1 ist in Arbeit, und der Pager im Programmiergerät hat nicht ihr Abbild: ihr Schreiben hat vielleicht in einem anderen Pager begonnen.
+
+Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
+    </message>
+    <message>
+        <source>Put back the pager that was being programmed as row %1: it may hold capcode %2.</source>
+        <translation>Den Pager, der als Zeile %1 programmiert wurde, wieder einlegen: er hat vielleicht den RIC %2.</translation>
+    </message>
+    <message>
+        <source>This pager may hold capcode %1 now: keep it for the next try of row %2.</source>
+        <translation>Dieser Pager hat jetzt vielleicht den RIC %1: für den nächsten Versuch von Zeile %2 aufheben.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2. The run stops here.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gespeichert werden: %2. Der Lauf endet hier.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done; its line is added once the record can be written.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2. Zeile %3 ist erledigt; ihr Eintrag wird nachgetragen, sobald das Protokoll geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done without its line.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2. Zeile %3 ist ohne ihren Eintrag erledigt.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 was not made: %2</source>
+        <translation>Das Etikett von Zeile %1 wurde nicht erstellt: %2</translation>
+    </message>
+    <message>
+        <source>The labels left waiting by the last run were not made: %1</source>
+        <translation>Die vom letzten Lauf wartenden Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The label of row %1 is void: %2.</source>
+        <translation>Das Etikett von Zeile %1 ist ungültig: %2.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 (%2) is void: %3.</source>
+        <translation>Das Etikett von Zeile %1 (%2) ist ungültig: %3.</translation>
+    </message>
+    <message>
+        <source>The label of order %1 row %2 (%3) is void: %4.</source>
+        <translation>Das Etikett von Bestellung %1 Zeile %2 (%3) ist ungültig: %4.</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as row %1 at %2</source>
+        <translation>ihr Pager wurde als Zeile %1 neu programmiert (%2)</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as order %1 row %2 at %3 %4</source>
+        <translation>ihr Pager wurde am %3 um %4 erneut als Bestellung %1 Zeile %2 programmiert</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench</source>
+        <translation>die Zeile ist an diesem Arbeitsplatz nicht mehr in Arbeit</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench (released meanwhile): its pager holds capcode %1</source>
+        <translation>die Zeile ist an diesem Arbeitsplatz nicht mehr in Arbeit (inzwischen freigegeben): ihr Pager hat den RIC %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Listenzeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Pager %1: %2</source>
+        <translation>Pager %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no capcode 1</source>
+        <translation>sie hat keinen RIC 1</translation>
+    </message>
+    <message>
+        <source>capcode %1 &quot;%2&quot; is not a number</source>
+        <translation>RIC %1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 is outside %3 to %4</source>
+        <translation>RIC %1 %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel</source>
+        <translation>RIC %1 %2 hat das Idle-Codewort als Adresscodewort: der Pager würde auf einem leeren Kanal alarmieren</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel; it is skipped</source>
+        <translation>RIC %1 %2 hat das Idle-Codewort als Adresscodewort: der Pager würde auf einem leeren Kanal alarmieren; er wird übersprungen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 was written OK to a pager on %2 (programming record)</source>
+        <translation>RIC 1 %1 wurde am %2 fehlerfrei in einen Pager geschrieben (Programmierprotokoll)</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also on line %2: two pagers would receive each other&apos;s messages</source>
+        <translation>RIC 1 %1 steht auch in Listenzeile %2: zwei Pager würden die Meldungen des jeweils anderen empfangen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also %2: every pager that has it receives this pager&apos;s messages</source>
+        <translation>RIC 1 %1 ist auch %2: jeder Pager mit diesem RIC empfängt die Meldungen dieses Pagers</translation>
+    </message>
+    <message>
+        <source>capcode %1 of the template</source>
+        <translation>RIC %1 der Vorlage</translation>
+    </message>
+    <message>
+        <source>capcode %1 on line %2</source>
+        <translation>RIC %1 in Listenzeile %2</translation>
+    </message>
+    <message>
+        <source>the first capcode %1 is outside %2 to %3</source>
+        <translation>der erste RIC %1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>the step must be 1 or more</source>
+        <translation>der Schritt muss 1 oder mehr sein</translation>
+    </message>
+    <message>
+        <source>the step %1 is more than %2</source>
+        <translation>der Schritt %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>the count must be 1 or more</source>
+        <translation>die Anzahl muss 1 oder mehr sein</translation>
+    </message>
+    <message>
+        <source>the plan runs past %1: pager %2 would get %3</source>
+        <translation>der Plan geht über %1 hinaus: Pager %2 bekäme %3</translation>
+    </message>
+    <message>
+        <source>it was split into %1: run the parts instead</source>
+        <translation>er wurde aufgeteilt in %1: stattdessen die Teile abarbeiten</translation>
+    </message>
+    <message>
+        <source>it was pushed as %1: run the order from the shop instead</source>
+        <translation>er wurde übergeben als %1: stattdessen die Bestellung aus der Werkstatt abarbeiten</translation>
+    </message>
+    <message>
+        <source>a job is split into 2 parts or more</source>
+        <translation>ein Auftrag wird in 2 oder mehr Teile aufgeteilt</translation>
+    </message>
+    <message>
+        <source>row %1 is under way: run the job on its bench first, which settles it from the pager on the board</source>
+        <translation>Zeile %1 ist in Arbeit: zuerst den Auftrag an seinem Arbeitsplatz abarbeiten, der sie anhand des Pagers im Programmiergerät klärt</translation>
+    </message>
+    <message>
+        <source>%1 rows are left to do, too few for %2 parts</source>
+        <translation>Nur %1 Zeilen sind noch offen, zu wenige für %2 Teile</translation>
+    </message>
+    <message>
+        <source>%1 No part was left.</source>
+        <translation>%1 Kein Teil wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be marked as split (%2): its parts were removed again, and the job is as it was.</source>
+        <translation>Der Auftrag %1 kann nicht als aufgeteilt markiert werden (%2): seine Teile wurden wieder entfernt, und der Auftrag ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be used: %2.</source>
+        <translation>Die Auftragsdatei %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be opened.</source>
+        <translation>Die Auftragsdatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be read.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This job was split into %1: program its parts.</source>
+        <translation>Dieser Auftrag wurde aufgeteilt in %1: seine Teile programmieren.</translation>
+    </message>
+    <message>
+        <source>This job was pushed as %1: program the order from the shop.</source>
+        <translation>Dieser Auftrag wurde übergeben als %1: die Bestellung aus der Werkstatt programmieren.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -145,5 +145,56 @@ inline constexpr const char* kMsgNotMarkedSplit = KTX37_TRANSLATABLE(
 inline constexpr const char* kMsgJobFileUnusable = KTX37_TRANSLATABLE("Message", "The job file %1 cannot be used: %2.");
 inline constexpr const char* kMsgJobFileNotOpened = KTX37_TRANSLATABLE("Message", "The job file %1 cannot be opened.");
 inline constexpr const char* kMsgJobFileNotRead = KTX37_TRANSLATABLE("Message", "The job file %1 cannot be read.");
+// Why a job file cannot be used. %1: the row; %2: what is wrong with it.
+inline constexpr const char* kFileRow = KTX37_TRANSLATABLE("Message", "row %1: %2");
+// %1: a value's name in quotes ("\"line\"").
+inline constexpr const char* kFileMissing = KTX37_TRANSLATABLE("Message", "%1 is missing");
+inline constexpr const char* kFileNotWhole = KTX37_TRANSLATABLE("Message", "%1 is not a whole number");
+inline constexpr const char* kFileNotText = KTX37_TRANSLATABLE("Message", "%1 is not text");
+inline constexpr const char* kFileNotFlag = KTX37_TRANSLATABLE("Message", "%1 is not true or false");
+inline constexpr const char* kFileNotList = KTX37_TRANSLATABLE("Message", "%1 is not a list");
+inline constexpr const char* kFileNotObject = KTX37_TRANSLATABLE("Message", "%1 is not an object");
+inline constexpr const char* kFileNotTexts = KTX37_TRANSLATABLE("Message", "%1 holds something other than text");
+// %2: the hexadecimal digits it has; %3: the digits of an image.
+inline constexpr const char* kFileDigits = KTX37_TRANSLATABLE("Message", "%1 has %2 hexadecimal digits, not %3");
+inline constexpr const char* kFileNotHex =
+    KTX37_TRANSLATABLE("Message", "%1 holds a character that is not a hexadecimal digit");
+inline constexpr const char* kFileRowNotObject = KTX37_TRANSLATABLE("Message", "is not an object");
+// %1: the state it gives.
+inline constexpr const char* kFileState =
+    KTX37_TRANSLATABLE("Message", "\"state\" is \"%1\", not \"to do\", \"under way\" or \"done\"");
+// %1: the line it gives.
+inline constexpr const char* kFileLine = KTX37_TRANSLATABLE("Message", "\"line\" is %1, not a line number");
+inline constexpr const char* kFileCapcodes = KTX37_TRANSLATABLE("Message", "\"capcodes\" does not hold 4 entries");
+// %1: the capcode's number; %2: the capcode; %3 to %4: the range.
+inline constexpr const char* kFileCapcodeOutside = KTX37_TRANSLATABLE("Message", "capcode %1 is %2, outside %3 to %4");
+inline constexpr const char* kFileNoCapcode = KTX37_TRANSLATABLE("Message", "capcode 1 is not given");
+// %1: the attempts it gives.
+inline constexpr const char* kFileAttempts = KTX37_TRANSLATABLE("Message", "\"attempts\" is %1");
+// %1: the row's state ("done").
+inline constexpr const char* kFileNoImage = KTX37_TRANSLATABLE("Message", "it is %1 without an image");
+// %1: the file's format; %2: the format that this program reads.
+inline constexpr const char* kFileFormat =
+    KTX37_TRANSLATABLE("Message", "it is of format %1; this program reads format %2");
+inline constexpr const char* kFileNoParts = KTX37_TRANSLATABLE("Message", "\"split\" names no parts");
+inline constexpr const char* kFileNoOrder = KTX37_TRANSLATABLE("Message", "\"pushed\" names no order");
+// %1: the row's values; %2: the job's other columns.
+inline constexpr const char* kFileExtra =
+    KTX37_TRANSLATABLE("Message", "\"extra\" holds %1 values for %2 other columns");
+// %1, %2: the rows; %3: the capcode.
+inline constexpr const char* kFileTwice = KTX37_TRANSLATABLE("Message", "rows %1 and %2 both have capcode 1 %3");
+// %1: the megabytes; %2: where they begin.
+inline constexpr const char* kFileBlank =
+    KTX37_TRANSLATABLE("Message", "it holds %1 MB of blank space from byte %2: it is damaged");
+// %1: the most rows a job has.
+inline constexpr const char* kFileTooManyRows =
+    KTX37_TRANSLATABLE("Message", "it holds more rows than there are capcodes (%1)");
+// %1: where.
+inline constexpr const char* kFileNotUtf8 =
+    KTX37_TRANSLATABLE("Message", "it is not JSON (text that is not UTF-8 at byte %1)");
+// %1: what the JSON reader found ("missing a name for object member"); %2: where.
+inline constexpr const char* kFileNotJson = KTX37_TRANSLATABLE("Message", "it is not JSON (%1 at byte %2)");
+inline constexpr const char* kFileNotJsonObject = KTX37_TRANSLATABLE("Message", "it is not a JSON object");
+inline constexpr const char* kFileTooLarge = KTX37_TRANSLATABLE("Message", "it is too large to be read on this PC");
 
 }  // namespace ktx37

@@ -20,6 +20,7 @@
 
 #include "files/table_file.h"
 #include "form_fixture.h"
+#include "job/job_file.h"
 #include "job/job_messages.h"
 #include "job/job_press.h"
 #include "job/order_problem.h"
@@ -239,6 +240,22 @@ class TranslationsTest : public QObject {
              QStringLiteral("Diese Datei gibt es schon!\r\nSoll sie überschrieben werden?"));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+  }
+
+  // A job file's refusal, a message inside a message, as the job window gets it.
+  void jobFileRefusalShowsTranslated() {
+    use(QStringLiteral("de"));
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath(QStringLiteral("a.ktxjob")).toStdString();
+    QFile file(dir.filePath(QStringLiteral("a.ktxjob")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[]");
+    file.close();
+    const JobRead read = read_job_file(path);
+    QVERIFY(!read.job);
+    QCOMPARE(translated_text("Message", read.error),
+             QStringLiteral("Die Auftragsdatei %1 ist nicht verwendbar: sie ist kein JSON-Objekt.")
+                 .arg(QString::fromStdString(path.string())));
   }
 
   // The press's questions, a filled text with the question joined to it, show whole in the

@@ -1263,6 +1263,122 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <source>This job was pushed as %1: program the order from the shop.</source>
         <translation>Dieser Auftrag wurde übergeben als %1: die Bestellung aus der Werkstatt programmieren.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 enthält etwas anderes als Text</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 hat %2 Hexadezimalziffern statt %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 enthält ein Zeichen, das keine Hexadezimalziffer ist</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>„state“ ist „%1“, nicht „to do“, „under way“ oder „done“</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>„line“ ist %1, keine Zeilennummer</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>„capcodes“ hat nicht 4 Einträge</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>RIC %1 ist %2 und liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>RIC 1 fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>„attempts“ ist %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>sie ist %1 ohne Abbild</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>sie hat das Format %1; dieses Programm liest Format %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>„split“ nennt keine Teile</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>„pushed“ nennt keine Bestellung</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>„extra“ hat %1 Werte für %2 weitere Spalten</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>die Zeilen %1 und %2 haben beide den RIC 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>sie enthält ab Byte %2 %1 MB Leerraum: sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>sie enthält mehr Zeilen, als es RICs gibt (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>sie ist kein JSON (Text, der nicht UTF-8 ist, bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>sie ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>sie ist zu groß, um auf diesem PC gelesen zu werden</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -1263,6 +1263,122 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <source>This job was pushed as %1: program the order from the shop.</source>
         <translation>Cette commande a été envoyée comme %1&#xa0;: programmez la liste depuis l&apos;atelier.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>n° %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 contient autre chose que du texte</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 a %2 chiffres hexadécimaux au lieu de %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 contient un caractère qui n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>«&#xa0;state&#xa0;» vaut «&#xa0;%1&#xa0;», pas «&#xa0;to do&#xa0;», «&#xa0;under way&#xa0;» ni «&#xa0;done&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>«&#xa0;line&#xa0;» vaut %1, pas un numéro de ligne</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>«&#xa0;capcodes&#xa0;» n&apos;a pas 4 éléments</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>le RIC %1 vaut %2, hors de %3 à %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>le RIC 1 manque</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>«&#xa0;attempts&#xa0;» vaut %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>il est %1 sans image</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>il est au format %1&#xa0;; ce programme lit le format %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>«&#xa0;split&#xa0;» ne nomme aucune partie</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>«&#xa0;pushed&#xa0;» ne nomme aucune liste</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>«&#xa0;extra&#xa0;» a %1 valeurs pour %2 autres colonnes</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>les n° %1 et %2 ont tous deux le RIC 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>il contient %1 Mo d&apos;espace vide à partir de l&apos;octet %2&#xa0;: il est endommagé</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>il contient plus de n° qu&apos;il n&apos;existe de RIC (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>il n&apos;est pas en JSON (texte qui n&apos;est pas en UTF-8 à l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>il n&apos;est pas en JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>il n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>il est trop grand pour être lu sur ce PC</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -1263,6 +1263,122 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <source>This job was pushed as %1: program the order from the shop.</source>
         <translation>Deze opdracht is overgezet als %1: programmeer de bestelling uit de werkplaats.</translation>
     </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rij %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 is niet true of false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 is geen lijst</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 is geen object</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 bevat iets anders dan tekst</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 heeft %2 hexadecimale cijfers in plaats van %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 bevat een teken dat geen hexadecimaal cijfer is</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>is geen object</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>&quot;state&quot; is &quot;%1&quot;, niet &quot;to do&quot;, &quot;under way&quot; of &quot;done&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>&quot;line&quot; is %1, geen regelnummer</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>&quot;capcodes&quot; heeft geen 4 elementen</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>capcode %1 is %2 en ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>capcode 1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>&quot;attempts&quot; is %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>hij is %1 zonder beeld</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>het heeft formaat %1; dit programma leest formaat %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>&quot;split&quot; noemt geen delen</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>&quot;pushed&quot; noemt geen bestelling</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>&quot;extra&quot; heeft %1 waarden voor %2 andere kolommen</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>rij %1 en %2 hebben allebei capcode 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>het bevat vanaf byte %2 %1 MB lege ruimte: het is beschadigd</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>het bevat meer rijen dan er capcodes zijn (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>het is geen JSON (tekst die geen UTF-8 is bij byte %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>het is geen JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>het is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>het is te groot om op deze pc te worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

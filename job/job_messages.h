@@ -122,6 +122,32 @@ inline constexpr const char* kProblemCountTooSmall = KTX37_TRANSLATABLE("Message
 inline constexpr const char* kProblemPastEnd =
     KTX37_TRANSLATABLE("Message", "the plan runs past %1: pager %2 would get %3");
 
+// An order list's problems. %1: the column.
+inline constexpr const char* kListColumnTwice =
+    KTX37_TRANSLATABLE("Message", "the header names the column \"%1\" twice");
+inline constexpr const char* kListNoCapcode =
+    KTX37_TRANSLATABLE("Message", "the header names no column \"capcode\" (or \"capcode1\")");
+inline constexpr const char* kListNotText =
+    KTX37_TRANSLATABLE("Message", "the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)");
+inline constexpr const char* kListMixed = KTX37_TRANSLATABLE(
+    "Message", "it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)");
+inline constexpr const char* kListQuote = KTX37_TRANSLATABLE("Message", "a quote opened here is never closed");
+// %1: the list's separator (";", or kListTab).
+inline constexpr const char* kListMoreCells =
+    KTX37_TRANSLATABLE("Message", "it has more cells than the header names (a %1 in a text that is not quoted?)");
+inline constexpr const char* kListTab = KTX37_TRANSLATABLE("Message", "tab");
+
+// Labels of a run that were not made. %1: why.
+inline constexpr const char* kMsgLabelsNotMade = KTX37_TRANSLATABLE("Message", "The labels were not made: %1");
+inline constexpr const char* kMsgSomeLabelsNotMade = KTX37_TRANSLATABLE("Message", "Some labels were not made: %1");
+// %1: the job file; %2: why.
+inline constexpr const char* kMsgLabelsNotSaved = KTX37_TRANSLATABLE(
+    "Message", "The job file %1 cannot be saved: %2; its labels printed last will be printed again.");
+
+// Where a job was pushed. %1: the order; %2: the shop; %3: the day; %4: the minute.
+inline constexpr const char* kPushedTo = KTX37_TRANSLATABLE("Message", "order %1 in the shop %2");
+inline constexpr const char* kPushedToAt = KTX37_TRANSLATABLE("Message", "order %1 in the shop %2 on %3 at %4");
+
 // Why a job is not run or split. %1: its parts ("a.ktxjob and b.ktxjob on 2026-12-13 at 10:42").
 inline constexpr const char* kRefusalSplit =
     KTX37_TRANSLATABLE("Message", "it was split into %1: run the parts instead");

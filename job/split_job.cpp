@@ -33,7 +33,8 @@ std::string split_refusal(const Job& job) {
 }
 
 std::string pushed_text(const JobPushed& pushed) {
-  return "order " + pushed.order + " in the shop " + pushed.shop + on_day_at(pushed.time);
+  if (pushed.time.size() < 16) return fill_message(kPushedTo, {pushed.order, pushed.shop});
+  return fill_message(kPushedToAt, {pushed.order, pushed.shop, pushed.time.substr(0, 10), pushed.time.substr(11, 5)});
 }
 
 std::string pushed_refusal(const Job& job) {

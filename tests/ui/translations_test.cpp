@@ -24,6 +24,7 @@
 #include "job/job_messages.h"
 #include "job/job_press.h"
 #include "job/order_problem.h"
+#include "job/split_job.h"
 #include "link/board_link.h"
 #include "pager/capcode.h"
 #include "synth/freq_entry.h"
@@ -217,6 +218,15 @@ class TranslationsTest : public QObject {
                           false),
         QStringLiteral("Regel 3: capcode 1 0001000 is ook capcode 2 op regel 1: elke pager met deze capcode ontvangt "
                        "de berichten van deze pager"));
+    row(
+        "a refusal with where it went", "fr", "Message",
+        [] {
+          Job job;
+          job.pushed = JobPushed{"ward-shop", "A-17", "2026-12-13T10:42:07+01:00"};
+          return pushed_refusal(job);
+        }(),
+        QStringLiteral("elle a été envoyée comme liste A-17 dans l'atelier ward-shop le 2026-12-13 à 10:42\u00a0: "
+                       "traitez plutôt la liste depuis l'atelier"));
     row("none of the program's", "de", "Message", "Port 3: in use", QStringLiteral("Port 3: in use"));
     row("English", "en", "Message", kMsgReadError, QStringLiteral("Read Error !"));
   }

@@ -1379,6 +1379,54 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <source>it is too large to be read on this PC</source>
         <translation>sie ist zu groß, um auf diesem PC gelesen zu werden</translation>
     </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>die Kopfzeile nennt die Spalte „%1“ zweimal</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>die Kopfzeile nennt keine Spalte „capcode“ (oder „capcode1“)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>die Datei ist kein Text (erwartet wird eine CSV-Datei in UTF-8 oder Windows-1252)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>sie ist nicht UTF-8, die Datei aber schon: die Datei mischt zwei Kodierungen (die Liste erneut als UTF-8 speichern)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>ein hier geöffnetes Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>sie hat mehr Zellen, als die Kopfzeile nennt (ein %1 in einem Text ohne Anführungszeichen?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>Die Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Einige Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gespeichert werden: %2; die zuletzt gedruckten Etiketten werden noch einmal gedruckt.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>Bestellung %1 in der Werkstatt %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>Bestellung %1 in der Werkstatt %2 am %3 um %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

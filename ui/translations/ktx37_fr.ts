@@ -1379,6 +1379,54 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <source>it is too large to be read on this PC</source>
         <translation>il est trop grand pour être lu sur ce PC</translation>
     </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>l&apos;en-tête nomme la colonne «&#xa0;%1&#xa0;» deux fois</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>l&apos;en-tête ne nomme aucune colonne «&#xa0;capcode&#xa0;» (ou «&#xa0;capcode1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>le fichier n&apos;est pas du texte (un fichier CSV en UTF-8 ou Windows-1252 est attendu)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>elle n&apos;est pas en UTF-8, alors que le fichier l&apos;est&#xa0;: le fichier mélange deux codages (enregistrez à nouveau la liste en UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>un guillemet ouvert ici n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>elle a plus de cellules que l&apos;en-tête n&apos;en nomme (un %1 dans un texte sans guillemets&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>Les étiquettes n&apos;ont pas été faites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Certaines étiquettes n&apos;ont pas été faites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Le fichier de commande %1 ne peut pas être enregistré&#xa0;: %2&#xa0;; les dernières étiquettes imprimées le seront à nouveau.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>liste %1 dans l&apos;atelier %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>liste %1 dans l&apos;atelier %2 le %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

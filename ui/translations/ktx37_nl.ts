@@ -1379,6 +1379,54 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <source>it is too large to be read on this PC</source>
         <translation>het is te groot om op deze pc te worden gelezen</translation>
     </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>de kopregel noemt de kolom &quot;%1&quot; twee keer</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>de kopregel noemt geen kolom &quot;capcode&quot; (of &quot;capcode1&quot;)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>het bestand is geen tekst (verwacht wordt een CSV-bestand in UTF-8 of Windows-1252)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>ze is geen UTF-8, terwijl het bestand dat wel is: het bestand mengt twee coderingen (sla de lijst opnieuw op als UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>een hier geopend aanhalingsteken wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>ze heeft meer cellen dan de kopregel noemt (een %1 in een tekst zonder aanhalingstekens?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>De etiketten zijn niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Sommige etiketten zijn niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Het opdrachtbestand %1 kan niet worden opgeslagen: %2; de laatst gedrukte etiketten worden opnieuw gedrukt.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>bestelling %1 in de werkplaats %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>bestelling %1 in de werkplaats %2 op %3 om %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

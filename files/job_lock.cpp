@@ -24,7 +24,7 @@ std::optional<LockHolder> holder_in(const std::filesystem::path& path) {
 }  // namespace
 
 std::string in_use_text(const LockHolder& holder) {
-  return "in use by " + holder.user + " on " + holder.host + " since " + holder.since;
+  return fill_message(kMsgInUseBy, {holder.user, holder.host, holder.since});
 }
 
 std::filesystem::path lock_path_of(const std::filesystem::path& job) {
@@ -38,13 +38,9 @@ JobLock::~JobLock() { platform::unlock_file(path_, handle_); }
 LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me) {
   std::string error;
   const std::optional<platform::FileIdentity> identity = platform::file_identity(job, error);
-  if (!identity) return {nullptr, std::nullopt, "The job " + job.string() + " cannot be locked (" + error + ")."};
-  if (identity->names > 1) {
-    return {nullptr, std::nullopt,
-            "The job " + job.string() + " cannot be locked: its file has " + std::to_string(identity->names) +
-                " names (hard links), and each save would leave the other names with an old copy of the job. "
-                "Keep one name and remove the others."};
-  }
+  if (!identity) return {nullptr, std::nullopt, fill_message(kMsgNotLocked, {job.string(), error})};
+  if (identity->names > 1)
+    return {nullptr, std::nullopt, fill_message(kMsgHardLinks, {job.string(), std::to_string(identity->names)})};
   const std::filesystem::path path = lock_path_of(identity->path);
   std::intptr_t handle = 0;
   switch (platform::lock_file(path, content_of(me), handle, error)) {
@@ -53,15 +49,13 @@ LockAttempt take_job_lock(const std::filesystem::path& job, const LockHolder& me
       LockAttempt attempt;
       // A holder that is still writing its name is told as another program.
       attempt.holder = holder_in(path);
-      attempt.error = "The job " + job.string() + " is " +
-                      (attempt.holder ? in_use_text(*attempt.holder) : std::string("in use by another program")) +
-                      "; it can only be read.";
+      attempt.error = fill_message(kMsgJobReadOnly,
+                                   {job.string(), attempt.holder ? in_use_text(*attempt.holder) : kMsgInUseByOther});
       return attempt;
     }
     case platform::LockOutcome::Failed: break;
   }
-  return {nullptr, std::nullopt,
-          "The job " + job.string() + " cannot be locked (" + path.string() + ": " + error + ")."};
+  return {nullptr, std::nullopt, fill_message(kMsgLockNotMade, {job.string(), path.string(), error})};
 }
 
 }  // namespace ktx37

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "table/translatable.h"
+
 namespace ktx37 {
 
 struct LockHolder {
@@ -18,6 +20,20 @@ struct LockHolder {
   std::string host;
   std::string since;  // ISO 8601 with offset
 };
+
+// What the lock tells (table/translatable.h). %1: the user; %2: the host; %3: since when.
+inline constexpr const char* kMsgInUseBy = KTX37_TRANSLATABLE("Message", "in use by %1 on %2 since %3");
+inline constexpr const char* kMsgInUseByOther = KTX37_TRANSLATABLE("Message", "in use by another program");
+// %1: the job file; %2: who holds it (one of the two above).
+inline constexpr const char* kMsgJobReadOnly = KTX37_TRANSLATABLE("Message", "The job %1 is %2; it can only be read.");
+// %1: the job file; %2: why, or the lock file and %3 why.
+inline constexpr const char* kMsgNotLocked = KTX37_TRANSLATABLE("Message", "The job %1 cannot be locked (%2).");
+inline constexpr const char* kMsgLockNotMade = KTX37_TRANSLATABLE("Message", "The job %1 cannot be locked (%2: %3).");
+// %1: the job file; %2: how many names it has.
+inline constexpr const char* kMsgHardLinks = KTX37_TRANSLATABLE(
+    "Message",
+    "The job %1 cannot be locked: its file has %2 names (hard links), and each save would leave the other names "
+    "with an old copy of the job. Keep one name and remove the others.");
 
 // "in use by USER on HOST since TIME"
 std::string in_use_text(const LockHolder& holder);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "files/mapped_file.h"
+#include "job/job_messages.h"
 
 namespace ktx37 {
 
@@ -20,7 +21,7 @@ JobRead read_job_file(const std::filesystem::path& path) {
   const std::string shown = path.string();
   const auto parsed = [&](std::string_view bytes, bool padded) {
     JobRead read = padded ? parse_padded_job(bytes) : parse_job(bytes);
-    if (!read.job) read.error = "The job file " + shown + " cannot be used: " + read.error + ".";
+    if (!read.job) read.error = fill_message(kMsgJobFileUnusable, {shown, read.error});
     return read;
   };
   // A large order is parsed where it lies in the file's mapping, without a copy; a file that
@@ -36,9 +37,9 @@ JobRead read_job_file(const std::filesystem::path& path) {
     return parsed(bytes, padded);
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "The job file " + shown + " cannot be opened."};
+  if (!in) return {std::nullopt, fill_message(kMsgJobFileNotOpened, {shown})};
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return {std::nullopt, "The job file " + shown + " cannot be read."};
+  if (in.bad()) return {std::nullopt, fill_message(kMsgJobFileNotRead, {shown})};
   const std::size_t size = bytes.size();
   bytes.resize(size + kJobPadding, '\0');
   return parsed(std::string_view(bytes).substr(0, size), true);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "job/job_file.h"
+#include "job/job_messages.h"
 #include "job/text_decoding.h"
 #include "pager/capcode.h"
 
@@ -129,11 +130,11 @@ class Checker {
   explicit Checker(std::size_t row) : row_(row) {}
 
   [[noreturn]] void fail(const std::string& what) const {
-    refuse(row_ == 0 ? what : "row " + std::to_string(row_) + ": " + what);
+    refuse(row_ == 0 ? what : fill_message(kFileRow, {std::to_string(row_), what}));
   }
 
   void require(Kind kind, const char* key) const {
-    if (kind == Kind::Absent) fail(quoted(key) + " is missing");
+    if (kind == Kind::Absent) fail(fill_message(kFileMissing, {quoted(key)}));
   }
 
   std::int64_t integer(const Raw& v, const char* key, std::int64_t fallback) const {
@@ -143,31 +144,31 @@ class Checker {
   std::int64_t integer_of(const Raw& v, const std::string& what) const {
     const double d = v.number;
     if (v.kind != Kind::Number || !std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9007199254740992.0)
-      fail(what + " is not a whole number");
+      fail(fill_message(kFileNotWhole, {what}));
     return static_cast<std::int64_t>(d);
   }
 
   std::string text(Raw& v, const char* key) const {
     if (v.kind == Kind::Absent) return {};
-    if (v.kind != Kind::Text) fail(quoted(key) + " is not text");
+    if (v.kind != Kind::Text) fail(fill_message(kFileNotText, {quoted(key)}));
     return std::move(v.text);
   }
 
   bool flag(const Raw& v, const char* key) const {
     if (v.kind == Kind::Absent) return false;
-    if (v.kind != Kind::Bool) fail(quoted(key) + " is not true or false");
+    if (v.kind != Kind::Bool) fail(fill_message(kFileNotFlag, {quoted(key)}));
     return v.flag;
   }
 
   std::vector<Raw>& list(RawList& v, const char* key) const {
-    if (v.kind != Kind::Absent && v.kind != Kind::List) fail(quoted(key) + " is not a list");
+    if (v.kind != Kind::Absent && v.kind != Kind::List) fail(fill_message(kFileNotList, {quoted(key)}));
     return v.items;
   }
 
   std::vector<std::string> texts(RawList& v, const char* key) const {
     std::vector<std::string> out;
     for (Raw& item : list(v, key)) {
-      if (item.kind != Kind::Text) fail(quoted(key) + " holds something other than text");
+      if (item.kind != Kind::Text) fail(fill_message(kFileNotTexts, {quoted(key)}));
       out.push_back(std::move(item.text));
     }
     return out;
@@ -176,12 +177,11 @@ class Checker {
   // nullopt for null or absent.
   std::optional<Table> image(const RawImage& v, const char* key) const {
     if (v.kind == Kind::Absent || v.kind == Kind::Null) return std::nullopt;
-    if (v.kind != Kind::Text) fail(quoted(key) + " is not text");
+    if (v.kind != Kind::Text) fail(fill_message(kFileNotText, {quoted(key)}));
     if (v.digits != 2 * kTableSize) {
-      fail(quoted(key) + " has " + std::to_string(v.digits) + " hexadecimal digits, not " +
-           std::to_string(2 * kTableSize));
+      fail(fill_message(kFileDigits, {quoted(key), std::to_string(v.digits), std::to_string(2 * kTableSize)}));
     }
-    if (!v.all_hex) fail(quoted(key) + " holds a character that is not a hexadecimal digit");
+    if (!v.all_hex) fail(fill_message(kFileNotHex, {quoted(key)}));
     return v.table;
   }
 
@@ -194,48 +194,47 @@ RowState state_of(const Checker& c, Raw& v) {
   const std::string s = c.text(v, "state");
   for (RowState state : {RowState::ToDo, RowState::UnderWay, RowState::Done})
     if (s == state_name(state)) return state;
-  c.fail("\"state\" is \"" + s + "\", not \"to do\", \"under way\" or \"done\"");
+  c.fail(fill_message(kFileState, {s}));
 }
 
 // The row's values checked; whether "extra" matches the job's other columns is checked with the
 // job, whose columns may come after the rows in a file edited by hand.
 void read_row(RawRow& raw, std::size_t number, JobRow& row) {
   const Checker c(number);
-  if (raw.kind != Kind::Object) c.fail("is not an object");
+  if (raw.kind != Kind::Object) c.fail(kFileRowNotObject);
   c.require(raw.line.kind, "line");
   const std::int64_t line = c.integer(raw.line, "line", 0);
-  if (line < 1 || line > INT32_MAX) c.fail("\"line\" is " + std::to_string(line) + ", not a line number");
+  if (line < 1 || line > INT32_MAX) c.fail(fill_message(kFileLine, {std::to_string(line)}));
   row.line = static_cast<int>(line);
   row.name = c.text(raw.name, "name");
 
   c.require(raw.capcodes.kind, "capcodes");
   const std::vector<Raw>& capcodes = c.list(raw.capcodes, "capcodes");
-  if (raw.capcodes.count != static_cast<std::size_t>(kCapcodeSlots)) c.fail("\"capcodes\" does not hold 4 entries");
+  if (raw.capcodes.count != static_cast<std::size_t>(kCapcodeSlots)) c.fail(kFileCapcodes);
   for (std::size_t slot = 0; slot < static_cast<std::size_t>(kCapcodeSlots); ++slot) {
     const Raw& value = capcodes[slot];
     if (value.kind == Kind::Null) continue;
     const std::string what = "capcode " + std::to_string(slot + 1);
     const std::int64_t capcode = c.integer_of(value, what);
     if (capcode < kPagerCapcodeMin || capcode > kCapcodeMax) {
-      c.fail(what + " is " + std::to_string(capcode) + ", outside " + std::to_string(kPagerCapcodeMin) + " to " +
-             std::to_string(kCapcodeMax));
+      c.fail(fill_message(kFileCapcodeOutside, {std::to_string(slot + 1), std::to_string(capcode),
+                                                std::to_string(kPagerCapcodeMin), std::to_string(kCapcodeMax)}));
     }
     row.capcodes[slot] = static_cast<std::uint32_t>(capcode);
   }
-  if (!row.capcodes[0]) c.fail("capcode 1 is not given");
+  if (!row.capcodes[0]) c.fail(kFileNoCapcode);
 
   row.extra = c.texts(raw.extra, "extra");
   row.state = state_of(c, raw.state);
   row.reason = c.text(raw.reason, "reason");
   const std::int64_t attempts = c.integer(raw.attempts, "attempts", 0);
-  if (attempts < 0 || attempts > INT32_MAX) c.fail("\"attempts\" is " + std::to_string(attempts));
+  if (attempts < 0 || attempts > INT32_MAX) c.fail(fill_message(kFileAttempts, {std::to_string(attempts)}));
   row.attempts = static_cast<int>(attempts);
   row.time = c.text(raw.time, "time");
   row.port = c.text(raw.port, "port");
   row.copy = c.image(raw.copy, "copy");
   row.image = c.image(raw.image, "image");
-  if (row.state != RowState::ToDo && !row.image)
-    c.fail("it is " + std::string(state_name(row.state)) + " without an image");
+  if (row.state != RowState::ToDo && !row.image) c.fail(fill_message(kFileNoImage, {state_name(row.state)}));
   row.recorded = c.flag(raw.recorded, "recorded");
   row.labelled = c.flag(raw.labelled, "labelled");
   row.label_waiting = c.flag(raw.label_waiting, "label_waiting");
@@ -480,9 +479,7 @@ Job job_of(RawJob& raw) {
   const Checker c(0);
   c.require(raw.format.kind, "format");
   const std::int64_t format = c.integer(raw.format, "format", 0);
-  if (format != kJobFormat) {
-    c.fail("it is of format " + std::to_string(format) + "; this program reads format " + std::to_string(kJobFormat));
-  }
+  if (format != kJobFormat) { c.fail(fill_message(kFileFormat, {std::to_string(format), std::to_string(kJobFormat)})); }
   Job job;
   job.format = kJobFormat;
   job.name = c.text(raw.name, "name");
@@ -490,24 +487,24 @@ Job job_of(RawJob& raw) {
   job.source = c.text(raw.source, "source");
   c.require(raw.template_image.kind, "template");
   const std::optional<Table> template_table = c.image(raw.template_image, "template");
-  if (!template_table) c.fail("\"template\" is not text");
+  if (!template_table) c.fail(fill_message(kFileNotText, {quoted("template")}));
   job.template_table = *template_table;
   job.extra_columns = c.texts(raw.extra_columns, "extra_columns");
   if (raw.split_kind != Kind::Absent) {
-    if (raw.split_kind != Kind::Object) c.fail("\"split\" is not an object");
+    if (raw.split_kind != Kind::Object) c.fail(fill_message(kFileNotObject, {quoted("split")}));
     JobSplit split{c.texts(raw.split_parts, "parts"), c.text(raw.split_time, "time")};
-    if (split.parts.empty()) c.fail("\"split\" names no parts");
+    if (split.parts.empty()) c.fail(kFileNoParts);
     job.split = std::move(split);
   }
   if (raw.pushed_kind != Kind::Absent) {
-    if (raw.pushed_kind != Kind::Object) c.fail("\"pushed\" is not an object");
+    if (raw.pushed_kind != Kind::Object) c.fail(fill_message(kFileNotObject, {quoted("pushed")}));
     JobPushed pushed{c.text(raw.pushed_shop, "shop"), c.text(raw.pushed_order, "order"),
                      c.text(raw.pushed_time, "time")};
-    if (pushed.order.empty()) c.fail("\"pushed\" names no order");
+    if (pushed.order.empty()) c.fail(kFileNoOrder);
     job.pushed = std::move(pushed);
   }
   c.require(raw.rows_kind, "rows");
-  if (raw.rows_kind != Kind::List) c.fail("\"rows\" is not a list");
+  if (raw.rows_kind != Kind::List) c.fail(fill_message(kFileNotList, {quoted("rows")}));
   const std::size_t extra_count = job.extra_columns.size();
   std::unordered_map<std::uint32_t, std::size_t> row_of_capcode;
   row_of_capcode.reserve(raw.rows.size());
@@ -515,13 +512,13 @@ Job job_of(RawJob& raw) {
     const std::size_t number = i + 1;
     const JobRow& row = raw.rows[i];
     if (row.extra.size() != extra_count) {
-      refuse("row " + std::to_string(number) + ": \"extra\" holds " + std::to_string(row.extra.size()) +
-             " values for " + std::to_string(extra_count) + " other columns");
+      refuse(fill_message(kFileRow, {std::to_string(number), fill_message(kFileExtra, {std::to_string(row.extra.size()),
+                                                                                       std::to_string(extra_count)})}));
     }
     const auto [at, fresh] = row_of_capcode.emplace(*row.capcodes[0], number);
     if (!fresh) {
-      refuse("rows " + std::to_string(at->second) + " and " + std::to_string(number) + " both have capcode 1 " +
-             std::to_string(*row.capcodes[0]));
+      refuse(fill_message(kFileTwice,
+                          {std::to_string(at->second), std::to_string(number), std::to_string(*row.capcodes[0])}));
     }
   }
   if (!raw.row_refusal.empty()) refuse(raw.row_refusal);
@@ -593,8 +590,7 @@ std::size_t rows_to_reserve(const FirstLook& look, std::size_t size) {
 constexpr std::size_t kMostBlank = std::size_t{1} << 20;
 
 std::string blank_refusal(const FirstLook& look) {
-  return "it holds " + std::to_string((look.blank + 500000) / 1000000) + " MB of blank space from byte " +
-         std::to_string(look.blank_at) + ": it is damaged";
+  return fill_message(kFileBlank, {std::to_string((look.blank + 500000) / 1000000), std::to_string(look.blank_at)});
 }
 
 // RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
@@ -613,15 +609,13 @@ JobRead parse_or_refuse(Stream& in, std::size_t expected_rows) {
   rapidjson::Reader reader;
   // Iterative: a file nested deeply by damage cannot exhaust the stack.
   const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(in, collector);
-  if (collector.too_many_rows())
-    return {std::nullopt, "it holds more rows than there are capcodes (" + std::to_string(kMostRows) + ")"};
-  if (collector.not_utf8())
-    return {std::nullopt, "it is not JSON (text that is not UTF-8 at byte " + std::to_string(in.Tell()) + ")"};
+  if (collector.too_many_rows()) return {std::nullopt, fill_message(kFileTooManyRows, {std::to_string(kMostRows)})};
+  if (collector.not_utf8()) return {std::nullopt, fill_message(kFileNotUtf8, {std::to_string(in.Tell())})};
   if (result.IsError()) {
-    return {std::nullopt, "it is not JSON (" + syntax_error_text(result.Code()) + " at byte " +
-                              std::to_string(result.Offset()) + ")"};
+    return {std::nullopt,
+            fill_message(kFileNotJson, {syntax_error_text(result.Code()), std::to_string(result.Offset())})};
   }
-  if (raw.kind != Kind::Object) return {std::nullopt, "it is not a JSON object"};
+  if (raw.kind != Kind::Object) return {std::nullopt, kFileNotJsonObject};
   try {
     return {job_of(raw), {}};
   } catch (const Refusal& refusal) { return {std::nullopt, refusal.text}; }
@@ -633,7 +627,7 @@ template <typename Stream>
 JobRead parse_from(Stream& in, std::size_t expected_rows) {
   try {
     return parse_or_refuse(in, expected_rows);
-  } catch (const std::bad_alloc&) { return {std::nullopt, "it is too large to be read on this PC"}; }
+  } catch (const std::bad_alloc&) { return {std::nullopt, kFileTooLarge}; }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "files/table_file.h"
 #include "form/qt/table_diff.h"
 #include "job/job_file.h"
+#include "job/job_messages.h"
 #include "job/label_queue.h"
 #include "pager/capcode.h"
 #include "synth/pll.h"
@@ -64,7 +65,7 @@ std::string image_capcode_text(const Table& image) { return capcode_text(read_ca
 }  // namespace
 
 std::string ask_anyway(Messenger& messenger, const std::string& text, Risk risk) {
-  return messenger.ask_guarded(text + "\n\nProgram it anyway?", risk) ? std::string() : text;
+  return messenger.ask_guarded(fill_message(kAskProgramAnyway, {text}), risk) ? std::string() : text;
 }
 
 std::string read_pager(BoardLink& link, Table& held) {
@@ -100,9 +101,7 @@ std::string band_refusal(Messenger& messenger, const Table& order, const Table& 
   if (!pager_band || !order_band) return {};
   const auto hz = frequency_hz(decode_pll(order, order_band->band, order_band->mutl));
   if (!hz || (*hz / 10 >= band_low(pager_band->band) && *hz / 10 <= band_high(pager_band->band))) return {};
-  return ask_anyway(messenger,
-                    "This pager is set for " + std::string(band_text(pager_band->band)) + "; the order is for " +
-                        frequency_mhz_text(order),
+  return ask_anyway(messenger, fill_message(kMsgOtherBand, {band_text(pager_band->band), frequency_mhz_text(order)}),
                     Risk::Pager);
 }
 
@@ -111,23 +110,13 @@ std::string record_refusal(Messenger& messenger, const WrittenCapcodes* written,
   const std::uint32_t held_capcode = read_capcode(held, 0);
   const auto day = written->written_on(held_capcode);
   if (!day) return {};
-  return ask_anyway(messenger,
-                    "This pager holds capcode " + capcode_text(held_capcode) +
-                        ", which the programming record shows as written to a pager on " + *day,
-                    Risk::Capcode);
+  return ask_anyway(messenger, fill_message(kMsgWrittenBefore, {capcode_text(held_capcode), *day}), Risk::Capcode);
 }
 
 std::string own_pager_refusal(Messenger& messenger, std::size_t row, const Table& image) {
   const std::string number = std::to_string(row);
-  if (messenger.ask_guarded("Row " + number +
-                                " is under way, and the pager on the board does not hold its image: its "
-                                "write may have begun on another pager.\n\nIs this the pager that was being "
-                                "programmed as row " +
-                                number + "?",
-                            Risk::Capcode))
-    return {};
-  return "Put back the pager that was being programmed as row " + number + ": it may hold capcode " +
-         image_capcode_text(image) + ".";
+  if (messenger.ask_guarded(fill_message(kAskOwnPager, {number}), Risk::Capcode)) return {};
+  return fill_message(kMsgPutBack, {number, image_capcode_text(image)});
 }
 
 std::optional<std::size_t> JobPress::next_row() const { return next_row_to_press(job_); }
@@ -139,9 +128,7 @@ void JobPress::step(std::string_view name) {
 bool JobPress::save() {
   save_error_ = save_job_file(path_, job_);
   if (save_error_.empty()) return true;
-  context_.messenger.tell(
-      "The job file " + path_.string() + " cannot be saved: " + save_error_ + ". The run stops here.",
-      MsgIcon::Exclamation);
+  context_.messenger.tell(fill_message(kMsgJobNotSaved, {path_.string(), save_error_}), MsgIcon::Exclamation);
   return false;
 }
 
@@ -155,9 +142,8 @@ void JobPress::add_record_line(std::size_t index, const std::string& outcome, co
   // A line about a failure or a void row that cannot be written is told; nothing waits for it.
   if (const std::string error = context_.record->add_press(entry, {job_.name, static_cast<int>(index) + 1});
       !error.empty())
-    context_.messenger.tell(
-        "The programming record " + context_.record->file().string() + " cannot be written: " + error + ".",
-        MsgIcon::Exclamation);
+    context_.messenger.tell(fill_message(kMsgRecordNotWritten, {context_.record->file().string(), error}),
+                            MsgIcon::Exclamation);
 }
 
 bool JobPress::record_done_row(std::size_t index, const LocalTime& time, const std::string& port) {
@@ -165,10 +151,9 @@ bool JobPress::record_done_row(std::size_t index, const LocalTime& time, const s
   const RecordEntry entry{time, context_.program, kJobPressCommand, port, kOutcomeOk, row.image, ""};
   const std::string error = context_.record->add_press(entry, {job_.name, static_cast<int>(index) + 1});
   if (error.empty()) return true;
-  context_.messenger.tell("The programming record " + context_.record->file().string() +
-                              " cannot be written: " + error + ". Row " + std::to_string(index + 1) +
-                              " is done; its line is added once the record can be written.",
-                          MsgIcon::Exclamation);
+  context_.messenger.tell(
+      fill_message(kMsgRecordLater, {context_.record->file().string(), error, std::to_string(index + 1)}),
+      MsgIcon::Exclamation);
   return false;
 }
 
@@ -184,9 +169,10 @@ std::string JobPress::check_put_back(const Table& held, std::size_t index, std::
     const std::string today = iso_8601(context_.now()).substr(0, 10);
     const std::string day = done.time.substr(0, 10);
     const std::string clock = done.time.size() >= 16 ? done.time.substr(11, 5) : done.time;
+    const std::string number = std::to_string(i + 1);
     std::string refused = ask_anyway(context_.messenger,
-                                     "This pager was programmed as row " + std::to_string(i + 1) +
-                                         (day == today ? "" : " on " + day) + " at " + clock,
+                                     day == today ? fill_message(kMsgDoneAsRow, {number, clock})
+                                                  : fill_message(kMsgDoneAsRowOn, {number, day, clock}),
                                      Risk::Capcode);
     if (refused.empty()) put_back = i;
     return refused;
@@ -211,7 +197,7 @@ std::string JobPress::refusal(const Table& held, std::size_t index, std::optiona
 void JobPress::send_back(std::size_t done, std::size_t index, const std::string& time) {
   JobRow& row = job_.rows[done];
   row.state = RowState::ToDo;
-  row.reason = "its pager was programmed again as row " + std::to_string(index + 1) + " at " + time_text(time);
+  row.reason = fill_message(kReasonProgrammedAgain, {std::to_string(index + 1), time_text(time)});
   // Its next pager is another: nothing of this one is kept for it.
   row.copy.reset();
   row.image.reset();
@@ -251,8 +237,7 @@ PressResult JobPress::finish(std::size_t index) {
 
 void JobPress::tell_label_error(std::size_t index, const LabelsOut& out) {
   if (out.error.empty()) return;
-  context_.messenger.tell("The label of row " + std::to_string(index + 1) + " was not made: " + out.error,
-                          MsgIcon::Exclamation);
+  context_.messenger.tell(fill_message(kMsgLabelNotMade, {std::to_string(index + 1), out.error}), MsgIcon::Exclamation);
 }
 
 bool JobPress::finish_done_rows() {
@@ -260,8 +245,7 @@ bool JobPress::finish_done_rows() {
   if (context_.labels && !rows_waiting_for_labels(job_).empty()) {
     const LabelsOut out = hand_waiting_labels(job_, *context_.labels);
     if (!out.error.empty())
-      context_.messenger.tell("The labels left waiting by the last run were not made: " + out.error,
-                              MsgIcon::Exclamation);
+      context_.messenger.tell(fill_message(kMsgWaitingLabelsNotMade, {out.error}), MsgIcon::Exclamation);
     if (!save()) return false;
   }
   // The done rows in the order they were done: by the instant their write began, whatever the
@@ -399,15 +383,14 @@ std::string keep_pager_text(const Job& job, std::size_t index) {
 }
 
 std::string keep_pager_text(const Table& image, std::size_t row) {
-  return "This pager may hold capcode " + image_capcode_text(image) + " now: keep it for the next try of row " +
-         std::to_string(row) + ".";
+  return fill_message(kMsgKeepPager, {image_capcode_text(image), std::to_string(row)});
 }
 
 std::string void_label_text(const Job& job, std::size_t index) {
   const JobRow& row = job.rows.at(index);
-  std::string text = "The label of row " + std::to_string(index + 1);
-  if (row.capcodes[0]) text += " (" + capcode_text(*row.capcodes[0]) + ")";
-  return text + " is void: " + row.reason + ".";
+  const std::string number = std::to_string(index + 1);
+  if (row.capcodes[0]) return fill_message(kMsgLabelVoidCapcode, {number, capcode_text(*row.capcodes[0]), row.reason});
+  return fill_message(kMsgLabelVoid, {number, row.reason});
 }
 
 }  // namespace ktx37

@@ -1,6 +1,7 @@
 #include "job/label_queue.h"
 
 #include "job/job_file.h"
+#include "job/job_messages.h"
 #include "job/job_press.h"
 
 namespace ktx37 {
@@ -49,12 +50,11 @@ void note_labels_out(Job& job, const LabelsOut& out) {
 
 std::string send_held_labels(Job& job, const std::filesystem::path& path, LabelSink& sink) {
   const LabelsOut out = sink.finish();
-  if (out.rows.empty()) return out.error.empty() ? std::string() : "The labels were not made: " + out.error;
+  if (out.rows.empty()) return out.error.empty() ? std::string() : fill_message(kMsgLabelsNotMade, {out.error});
   note_labels_out(job, out);
-  std::string error = out.error.empty() ? std::string() : "Some labels were not made: " + out.error;
+  std::string error = out.error.empty() ? std::string() : fill_message(kMsgSomeLabelsNotMade, {out.error});
   if (const std::string saved = save_job_file(path, job); !saved.empty()) {
-    error += (error.empty() ? "" : " ") + std::string("The job file ") + path.string() + " cannot be saved: " + saved +
-             "; its labels printed last will be printed again.";
+    error += (error.empty() ? "" : " ") + fill_message(kMsgLabelsNotSaved, {path.string(), saved});
   }
   return error;
 }

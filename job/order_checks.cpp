@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "job/job.h"
+#include "job/job_messages.h"
 #include "pager/capcode.h"
 #include "table/fields.h"
 
@@ -18,25 +19,20 @@ OrderProblem problem(int line, ProblemKind kind, std::string text, Confirmation 
   return {line, kind, confirmation, std::move(text)};
 }
 
-std::string slot_name(int slot) { return "capcode " + std::to_string(slot + 1); }
-
-std::string range_text() { return std::to_string(kPagerCapcodeMin) + " to " + std::to_string(kCapcodeMax); }
+std::string slot_number(int slot) { return std::to_string(slot + 1); }
 
 bool in_pager_range(std::int64_t capcode) { return capcode >= kPagerCapcodeMin && capcode <= kCapcodeMax; }
 
-std::string idle_text(int slot, std::int64_t capcode) {
-  return slot_name(slot) + " " + capcode_text(std::uint32_t(capcode)) +
-         " has the idle codeword as its address codeword: the pager would alert on an idle channel";
+std::string idle_text(const char* text, int slot, std::int64_t capcode) {
+  return fill_message(text, {slot_number(slot), capcode_text(std::uint32_t(capcode))});
 }
 
 std::optional<OrderProblem> reused_problem(int line, std::uint32_t capcode, const WrittenCapcodes* written) {
   if (!written) return std::nullopt;
   const auto date = written->written_on(capcode);
   if (!date) return std::nullopt;
-  return problem(
-      line, ProblemKind::NeedsConfirmation,
-      "capcode 1 " + capcode_text(capcode) + " was written OK to a pager on " + *date + " (programming record)",
-      Confirmation::Reused);
+  return problem(line, ProblemKind::NeedsConfirmation, fill_message(kProblemReused, {capcode_text(capcode), *date}),
+                 Confirmation::Reused);
 }
 
 // The 2nd to 4th capcodes that pagers of the order share, with where each comes from.
@@ -45,15 +41,14 @@ using SharedCapcodes = std::unordered_map<std::uint32_t, std::pair<int, std::str
 void add_template_shared(SharedCapcodes& shared, const Table& table, const std::array<bool, kCapcodeSlots>& kept) {
   for (int slot = 1; slot < kCapcodeSlots; ++slot)
     if (kept[std::size_t(slot)] && capcode_enabled(table, slot))
-      shared.try_emplace(read_capcode(table, slot), 0, slot_name(slot) + " of the template");
+      shared.try_emplace(read_capcode(table, slot), 0, fill_message(kSharedOfTemplate, {slot_number(slot)}));
 }
 
 void warn_shared(std::vector<OrderProblem>& problems, const SharedCapcodes& shared, int line, std::uint32_t capcode) {
   const auto it = shared.find(capcode);
   if (it == shared.end() || it->second.first == line) return;
-  problems.push_back(problem(line, ProblemKind::Warning,
-                             "capcode 1 " + capcode_text(capcode) + " is also " + it->second.second +
-                                 ": every pager that has it receives this pager's messages"));
+  problems.push_back(
+      problem(line, ProblemKind::Warning, fill_message(kProblemShared, {capcode_text(capcode), it->second.second})));
 }
 
 }  // namespace
@@ -79,34 +74,35 @@ std::vector<OrderProblem> check_list(const OrderList& list, const Table& templat
       const std::string& cell = row.capcodes[std::size_t(slot)];
       if (cell.empty()) {
         kept[std::size_t(slot)] = true;
-        if (slot == 0) problems.push_back(problem(row.line, ProblemKind::Error, "it has no capcode 1"));
+        if (slot == 0) problems.push_back(problem(row.line, ProblemKind::Error, kProblemNoCapcode));
         continue;
       }
       const auto number = capcode_number(cell);
       if (!number) {
         problems.push_back(
-            problem(row.line, ProblemKind::Error, slot_name(slot) + " \"" + cell + "\" is not a number"));
+            problem(row.line, ProblemKind::Error, fill_message(kProblemNotNumber, {slot_number(slot), cell})));
         continue;
       }
       if (!in_pager_range(*number)) {
-        problems.push_back(
-            problem(row.line, ProblemKind::Error, slot_name(slot) + " " + cell + " is outside " + range_text()));
+        problems.push_back(problem(
+            row.line, ProblemKind::Error,
+            fill_message(kProblemOutside,
+                         {slot_number(slot), cell, std::to_string(kPagerCapcodeMin), std::to_string(kCapcodeMax)})));
         continue;
       }
       const auto capcode = std::uint32_t(*number);
       if (is_idle_codeword_capcode(capcode))
-        problems.push_back(
-            problem(row.line, ProblemKind::NeedsConfirmation, idle_text(slot, capcode), Confirmation::IdleCodeword));
+        problems.push_back(problem(row.line, ProblemKind::NeedsConfirmation, idle_text(kProblemIdle, slot, capcode),
+                                   Confirmation::IdleCodeword));
       if (slot > 0) {
-        shared.try_emplace(capcode, row.line, slot_name(slot) + " on line " + std::to_string(row.line));
+        shared.try_emplace(capcode, row.line,
+                           fill_message(kSharedOnLine, {slot_number(slot), std::to_string(row.line)}));
         continue;
       }
       const auto [it, first] = first_line.try_emplace(capcode, row.line);
       if (!first) {
         problems.push_back(problem(row.line, ProblemKind::Error,
-                                   "capcode 1 " + capcode_text(capcode) + " is also on line " +
-                                       std::to_string(it->second) +
-                                       ": two pagers would receive each other's messages"));
+                                   fill_message(kProblemTwice, {capcode_text(capcode), std::to_string(it->second)})));
         continue;
       }
       firsts.emplace_back(row.line, capcode);
@@ -128,14 +124,16 @@ namespace {
 std::vector<OrderProblem> plan_number_problems(const Plan& plan) {
   std::vector<OrderProblem> problems;
   if (!in_pager_range(plan.first))
-    problems.push_back(problem(0, ProblemKind::Error,
-                               "the first capcode " + std::to_string(plan.first) + " is outside " + range_text()));
-  if (plan.step < 1) problems.push_back(problem(0, ProblemKind::Error, "the step must be 1 or more"));
+    problems.push_back(problem(
+        0, ProblemKind::Error,
+        fill_message(kProblemFirstOutside,
+                     {std::to_string(plan.first), std::to_string(kPagerCapcodeMin), std::to_string(kCapcodeMax)})));
+  if (plan.step < 1) problems.push_back(problem(0, ProblemKind::Error, kProblemStepTooSmall));
   if (plan.step > kCapcodeMax)
     problems.push_back(
         problem(0, ProblemKind::Error,
-                "the step " + std::to_string(plan.step) + " is more than " + std::to_string(kCapcodeMax)));
-  if (plan.count < 1) problems.push_back(problem(0, ProblemKind::Error, "the count must be 1 or more"));
+                fill_message(kProblemStepTooLarge, {std::to_string(plan.step), std::to_string(kCapcodeMax)})));
+  if (plan.count < 1) problems.push_back(problem(0, ProblemKind::Error, kProblemCountTooSmall));
   return problems;
 }
 
@@ -161,12 +159,12 @@ std::vector<OrderProblem> check_plan(const Plan& plan, const Table& template_tab
   for (std::int64_t capcode = plan.first; place < plan.count; capcode += plan.step) {
     if (capcode > kCapcodeMax) {
       problems.push_back(problem(0, ProblemKind::Error,
-                                 "the plan runs past " + std::to_string(kCapcodeMax) + ": pager " +
-                                     std::to_string(place + 1) + " would get " + std::to_string(capcode)));
+                                 fill_message(kProblemPastEnd, {std::to_string(kCapcodeMax), std::to_string(place + 1),
+                                                                std::to_string(capcode)})));
       return problems;
     }
     if (is_idle_codeword_capcode(capcode)) {
-      problems.push_back(problem(place + 1, ProblemKind::Warning, idle_text(0, capcode) + "; it is skipped"));
+      problems.push_back(problem(place + 1, ProblemKind::Warning, idle_text(kProblemIdleSkipped, 0, capcode)));
       continue;
     }
     ++place;

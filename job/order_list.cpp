@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "job/job_messages.h"
 #include "job/text_decoding.h"
 
 namespace ktx37 {
@@ -171,13 +172,12 @@ Columns header_columns(const Record& header, OrderList& list) {
       columns.extra.push_back(int(i));
       list.extra_columns.push_back(cell.empty() ? "column " + std::to_string(i + 1) : cell);
     } else if (*target >= 0) {
-      list.problems.push_back(error_at(header.line, "the header names the column \"" + cell + "\" twice"));
+      list.problems.push_back(error_at(header.line, fill_message(kListColumnTwice, {cell})));
     } else {
       *target = int(i);
     }
   }
-  if (columns.capcode[0] < 0)
-    list.problems.push_back(error_at(header.line, "the header names no column \"capcode\" (or \"capcode1\")"));
+  if (columns.capcode[0] < 0) list.problems.push_back(error_at(header.line, kListNoCapcode));
   return columns;
 }
 
@@ -209,20 +209,17 @@ OrderList read_order_list(std::string_view bytes) {
   OrderList list;
   DecodedText decoded = decode_text(bytes);
   if (decoded.encoding == TextEncoding::NotText) {
-    list.problems.push_back(error_at(0, "the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)"));
+    list.problems.push_back(error_at(0, kListNotText));
     return list;
   }
   if (decoded.encoding == TextEncoding::Mixed) {
-    list.problems.push_back(error_at(line_after(decoded.text),
-                                     "it is not UTF-8, while the file is: the file mixes two encodings (save the "
-                                     "list again as UTF-8)"));
+    list.problems.push_back(error_at(line_after(decoded.text), kListMixed));
     return list;
   }
   list.utf8 = decoded.encoding == TextEncoding::Utf8;
   list.separator = detect_separator(decoded.text);
   Records split = split_records(decoded.text, list.separator);
-  if (split.unclosed_quote_line)
-    list.problems.push_back(error_at(split.unclosed_quote_line, "a quote opened here is never closed"));
+  if (split.unclosed_quote_line) list.problems.push_back(error_at(split.unclosed_quote_line, kListQuote));
 
   std::vector<Record>& records = split.records;
   std::erase_if(records, is_empty);
@@ -244,10 +241,9 @@ OrderList read_order_list(std::string_view bytes) {
         std::any_of(record.cells.begin() + std::ptrdiff_t(std::min(columns.width, record.cells.size())),
                     record.cells.end(), [](const std::string& c) { return !c.empty(); });
     if (beyond_header)
-      list.problems.push_back(
-          error_at(record.line, "it has more cells than the header names (a " +
-                                    std::string(list.separator == '\t' ? "tab" : std::string(1, list.separator)) +
-                                    " in a text that is not quoted?)"));
+      list.problems.push_back(error_at(
+          record.line, fill_message(kListMoreCells, {list.separator == '\t' ? std::string(kListTab)
+                                                                            : std::string(1, list.separator)})));
     list.rows.push_back(std::move(row));
   }
   return list;

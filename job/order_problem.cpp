@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "job/job_messages.h"
+
 namespace ktx37 {
 
 bool blocks_job(const std::vector<OrderProblem>& problems, Confirmed confirmed) {
@@ -14,7 +16,7 @@ bool blocks_job(const std::vector<OrderProblem>& problems, Confirmed confirmed) 
 
 std::string problem_line_text(const OrderProblem& problem, bool in_plan) {
   if (problem.line <= 0) return problem.text;
-  return (in_plan ? "Pager " : "Line ") + std::to_string(problem.line) + ": " + problem.text;
+  return fill_message(in_plan ? kProblemOfPager : kProblemOnLine, {std::to_string(problem.line), problem.text});
 }
 
 }  // namespace ktx37

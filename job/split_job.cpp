@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/qt/local_path.h"
+#include "job/job_messages.h"
 
 namespace ktx37 {
 
@@ -28,16 +29,17 @@ std::string split_text(const JobSplit& split) {
 
 std::string split_refusal(const Job& job) {
   if (!job.split) return {};
-  return "it was split into " + split_text(*job.split) + ": run the parts instead";
+  return fill_message(kRefusalSplit, {split_text(*job.split)});
 }
 
 std::string pushed_text(const JobPushed& pushed) {
-  return "order " + pushed.order + " in the shop " + pushed.shop + on_day_at(pushed.time);
+  if (pushed.time.size() < 16) return fill_message(kPushedTo, {pushed.order, pushed.shop});
+  return fill_message(kPushedToAt, {pushed.order, pushed.shop, pushed.time.substr(0, 10), pushed.time.substr(11, 5)});
 }
 
 std::string pushed_refusal(const Job& job) {
   if (!job.pushed) return {};
-  return "it was pushed as " + pushed_text(*job.pushed) + ": run the order from the shop instead";
+  return fill_message(kRefusalPushed, {pushed_text(*job.pushed)});
 }
 
 std::string run_refusal(const Job& job) {
@@ -52,21 +54,19 @@ SplitJob split_job(const Job& job, int parts) {
     return split;
   }
   if (parts < 2) {
-    split.error = "a job is split into 2 parts or more";
+    split.error = kRefusalTwoParts;
     return split;
   }
   std::vector<std::size_t> to_do;
   for (std::size_t i = 0; i < job.rows.size(); ++i) {
     if (job.rows[i].state == RowState::UnderWay) {
-      split.error = "row " + std::to_string(i + 1) +
-                    " is under way: run the job on its bench first, which settles it from the pager on the board";
+      split.error = fill_message(kRefusalSplitUnderWay, {std::to_string(i + 1)});
       return split;
     }
     if (job.rows[i].state == RowState::ToDo) to_do.push_back(i);
   }
   if (to_do.size() < std::size_t(parts)) {
-    split.error =
-        std::to_string(to_do.size()) + " rows are left to do, too few for " + std::to_string(parts) + " parts";
+    split.error = fill_message(kRefusalTooFew, {std::to_string(to_do.size()), std::to_string(parts)});
     return split;
   }
 
@@ -105,7 +105,7 @@ std::string save_split(const Job& job, const std::filesystem::path& job_path, co
   for (std::size_t k = 0; k < split.parts.size() && k < part_paths.size(); ++k) {
     if (const std::string error = save(part_paths[k], split.parts[k]); !error.empty()) {
       remove_saved();
-      return error + " No part was left.";
+      return fill_message(kMsgNoPartLeft, {error});
     }
     saved.push_back(part_paths[k]);
   }
@@ -115,8 +115,7 @@ std::string save_split(const Job& job, const std::filesystem::path& job_path, co
   for (const auto& part : part_paths) marked.split->parts.push_back(local_path_text(part.filename()).toStdString());
   if (const std::string error = save(job_path, marked); !error.empty()) {
     remove_saved();
-    return "The job " + job_path.string() + " cannot be marked as split (" + error +
-           "): its parts were removed again, and the job is as it was.";
+    return fill_message(kMsgNotMarkedSplit, {job_path.string(), error});
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "job/shop/shop_bench.h"
 
+#include "job/job_messages.h"
 #include "job/shop/shop.h"
 #include "job/shop/shop_locks.h"
 #include "job/shop/shop_orders.h"
@@ -45,7 +46,7 @@ const std::string kClaimRow =
 }  // namespace
 
 std::string register_text(const RegisterEntry& entry) {
-  return "order " + entry.order + " row " + std::to_string(entry.row) + " on " + entry.time.substr(0, 10);
+  return fill_message(kRegisterEntry, {entry.order, std::to_string(entry.row), entry.time.substr(0, 10)});
 }
 
 std::optional<RegisterEntry> register_entry(pg::Connection& db, std::uint32_t capcode) {
@@ -96,9 +97,7 @@ Claim ShopBench::claim(const PressStart& start) {
   const pg::Result& next = found[4];
   if (order.rows() == 0) throw ShopError("The shop holds no order named " + order_ + ".");
   if (order.text(0, 0) != kOrderOpen) {
-    return {Claim::Outcome::Pulled, std::nullopt, 0,
-            "Order " + order_ + " was pulled into a job file on " + order.text(0, 1) +
-                ": it is programmed from that file until the file is pushed back."};
+    return {Claim::Outcome::Pulled, std::nullopt, 0, fill_message(kRefusalPulled, {order_, order.text(0, 1)})};
   }
   if (own.rows() == 1) return {Claim::Outcome::OwnUnderWay, ShopRow{int(own.number(0, 0)), row_of(own, 0)}, 0, {}};
   if (next.rows() == 0) {
@@ -124,9 +123,8 @@ Claim ShopBench::claim(const PressStart& start) {
     // The register holds the capcode for another row: nothing changed.
     const auto holder = register_entry(db_, *row.capcodes[0]);
     return {Claim::Outcome::Refused, ShopRow{number, row}, 0,
-            "Row " + std::to_string(number) + " of order " + order_ + " is not programmed: its capcode 1 " +
-                capcode1_text(row) + " is given to " + (holder ? register_text(*holder) : "another row") +
-                " (shop register)."};
+            fill_message(kRefusalGiven, {std::to_string(number), order_, capcode1_text(row),
+                                         holder ? register_text(*holder) : kRegisterOther})};
   }
   return {Claim::Outcome::Claimed, ShopRow{number, row_of(claimed[0], 0)}, 0, {}};
 }

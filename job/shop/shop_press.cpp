@@ -1,5 +1,6 @@
 #include "job/shop/shop_press.h"
 
+#include "job/job_messages.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
 
@@ -26,9 +27,8 @@ void ShopPress::add_record_line(const std::string& order, int row, const std::st
   if (!context_.record) return;
   const RecordEntry entry{time, context_.program, kJobPressCommand, context_.port(), outcome, table, ""};
   if (const std::string error = context_.record->add_press(entry, {order, row}); !error.empty())
-    context_.messenger.tell(
-        "The programming record " + context_.record->file().string() + " cannot be written: " + error + ".",
-        MsgIcon::Exclamation);
+    context_.messenger.tell(fill_message(kMsgRecordNotWritten, {context_.record->file().string(), error}),
+                            MsgIcon::Exclamation);
 }
 
 std::string ShopPress::refusal(const Table& held, const ShopRow& row, std::optional<RegisterEntry>& put_back) {
@@ -40,7 +40,7 @@ std::string ShopPress::refusal(const Table& held, const ShopRow& row, std::optio
   if (held_capcode != row.row.capcodes[0].value_or(0)) {
     if (const auto entry = register_entry(db_, held_capcode)) {
       std::string refused =
-          ask_anyway(context_.messenger, "This pager was programmed as " + register_text(*entry), Risk::Capcode);
+          ask_anyway(context_.messenger, fill_message(kMsgDoneAs, {register_text(*entry)}), Risk::Capcode);
       if (!refused.empty()) return refused;
       put_back = entry;
     }
@@ -61,8 +61,7 @@ ShopPressResult ShopPress::finish(const ShopRow& row, const Table& image) {
   const LocalTime time = context_.now();
   if (!bench_.finish(row.number, iso_8601(time)))
     return ended(ShopPressResult::Outcome::Fail, row.number,
-                 "the row is no longer under way on this bench (released meanwhile): its pager holds capcode " +
-                     capcode_text(read_capcode(image, 0)));
+                 fill_message(kReasonReleasedHolds, {capcode_text(read_capcode(image, 0))}));
   step(press_step::kSavedDone);
   if (context_.record) {
     const RecordEntry entry{time, context_.program, kJobPressCommand, context_.port(), kOutcomeOk, image, ""};
@@ -71,9 +70,9 @@ ShopPressResult ShopPress::finish(const ShopRow& row, const Table& image) {
       bench_.mark_recorded(row.number);
       step(press_step::kRecorded);
     } else {
-      context_.messenger.tell("The programming record " + context_.record->file().string() + " cannot be written: " +
-                                  error + ". Row " + std::to_string(row.number) + " is done without its line.",
-                              MsgIcon::Exclamation);
+      context_.messenger.tell(
+          fill_message(kMsgRecordWithout, {context_.record->file().string(), error, std::to_string(row.number)}),
+          MsgIcon::Exclamation);
     }
   }
   if (context_.labels) {
@@ -84,7 +83,7 @@ ShopPressResult ShopPress::finish(const ShopRow& row, const Table& image) {
       bench_.mark_labelled(row.number);
       step(press_step::kLabelled);
     } else {
-      context_.messenger.tell("The label of row " + std::to_string(row.number) + " was not made: " + out.error,
+      context_.messenger.tell(fill_message(kMsgLabelNotMade, {std::to_string(row.number), out.error}),
                               MsgIcon::Exclamation);
     }
   }
@@ -135,17 +134,17 @@ ShopPressResult ShopPress::press() {
     return fail(row, refused, false, held);
   }
   if (claim.outcome == Claim::Outcome::OwnUnderWay && !bench_.start_again(row.number, start))
-    return ended(ShopPressResult::Outcome::Fail, row.number, "the row is no longer under way on this bench");
+    return ended(ShopPressResult::Outcome::Fail, row.number, kReasonReleased);
   // The row whose pager this is goes back to do before the write: no row is ever done whose
   // pager holds another capcode.
   std::string voided;
   if (put_back) {
-    const std::string reason = "its pager was programmed again as order " + order_ + " row " +
-                               std::to_string(row.number) + " at " + start.time.substr(0, 10) + " " +
-                               start.time.substr(11, 5);
+    const std::string reason =
+        fill_message(kReasonProgrammedAgainOrder,
+                     {order_, std::to_string(row.number), start.time.substr(0, 10), start.time.substr(11, 5)});
     if (bench_.send_back(put_back->order, put_back->row, reason)) {
-      voided = "The label of order " + put_back->order + " row " + std::to_string(put_back->row) + " (" +
-               capcode_text(read_capcode(held, 0)) + ") is void: " + reason + ".";
+      voided = fill_message(kMsgOrderLabelVoid, {put_back->order, std::to_string(put_back->row),
+                                                 capcode_text(read_capcode(held, 0)), reason});
       add_record_line(put_back->order, put_back->row, std::string(kOutcomeVoid) + ": " + reason, held, context_.now());
     }
   }

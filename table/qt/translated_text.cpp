@@ -56,7 +56,9 @@ Template make_template(const char* source) {
     } else {
       t.places.push_back(place);
       group_of_place[place] = static_cast<int>(t.places.size());
-      pattern += QStringLiteral("(.*?)");
+      // A part is never more than one paragraph: a question joined to a filled text
+      // ("...\n\nProgram it anyway?") is its own template, with that text as its part.
+      pattern += QStringLiteral("((?:(?!\\n\\n).)*?)");
     }
     ++i;
   }

@@ -1,9 +1,10 @@
 #pragma once
 // The program's English texts (table/translatable.h) in the language of the program. A text is
 // shown translated whole when its translation exists; otherwise, when it was filled from one of
-// its context's templates, the template's translation is filled with the same parts, each part
-// translated in turn where it is one of the program's texts, and a part that is a decimal number
-// written as the language writes it ("153.00000" is "153,00000" in German). A text that is none
+// its context's templates (a part is one paragraph at most), the template's translation is
+// filled with the same parts, each part translated in turn where it is one of the program's
+// texts, and a part that is a decimal number written as the language writes it ("153.00000" is
+// "153,00000" in German). A text that is none
 // of these, and every text while no translation is installed (ktx37ctl), stays as it is.
 
 #include <QLocale>

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -32,6 +34,8 @@
 #include "ui/job/job_rows_model.h"
 #include "ui/job/job_window.h"
 #include "ui/job/plan_dialog.h"
+#include "ui/language.h"
+#include "ui/message_templates.h"
 #include "ui/qt_messenger.h"
 
 namespace ktx37::test {
@@ -423,6 +427,46 @@ class JobWindowTest : public QObject {
     QCOMPARE(model->index(0, JobRowsModel::State).data().toString(), QString::fromStdString("failed: " + row_1.reason));
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 1   To do 0"));
     QVERIFY(text_of(*window, "lblNext").contains("0003000"));
+  }
+
+  // In a German window the press's question, the void label and the row's reason show whole in
+  // German: the question joined to the text of the row that had the pager as well.
+  void aPagerPutBackIsToldInTheWindowsLanguage() {
+    if (QStringLiteral(KTX37_TRANSLATIONS_DIR).isEmpty()) QSKIP("built without the window's translations");
+    add_program_templates();
+    QVERIFY(use_language(QStringLiteral("de"), {QStringLiteral(KTX37_TRANSLATIONS_DIR)}));
+    const auto english = qScopeGuard([] { use_language(QStringLiteral("en")); });
+    WindowRig rig;
+    QtMessenger boxes;
+    rig.boxes = &boxes;
+    auto window = rig.open(template_with_capcode(1000));
+    rig.jobs.save_paths = {rig.path("ward")};
+    when_plan_dialog_up(3000, "8", 2);
+    child<QPushButton>(*window, "cmdNewPlan")->click();
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(window->job()->rows[0].state, RowState::Done);
+
+    BoxOperator op(
+        {[](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, [](QMessageBox& box) { box.accept(); }});
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QCOMPARE(op.seen.size(), 2);
+    const QString when = QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+    const QString shown[] = {
+        op.seen[0],
+        op.seen[1],
+        child<QTableView>(*window, "grdRows")->model()->index(0, JobRowsModel::State).data().toString(),
+    };
+    const QString german[] = {
+        QStringLiteral("Dieser Pager wurde (am [0-9-]{10} )?um [0-9]{2}:[0-9]{2} als Zeile 1 programmiert\n\n"
+                       "Trotzdem programmieren\\?"),
+        QStringLiteral("Das Etikett von Zeile 1 \\(0003000\\) ist ungültig: ihr Pager wurde als Zeile 2 neu "
+                       "programmiert \\(%1\\)\\.")
+            .arg(when),
+        QStringLiteral("fehlgeschlagen: ihr Pager wurde als Zeile 2 neu programmiert \\(%1\\)").arg(when),
+    };
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+      QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(german[i])).match(shown[i]).hasMatch(),
+               qPrintable(shown[i]));
   }
 
   // A pager whose capcode the programming record shows as written (another order's) is asked

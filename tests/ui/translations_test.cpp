@@ -20,6 +20,11 @@
 
 #include "files/table_file.h"
 #include "form_fixture.h"
+#include "job/job_file.h"
+#include "job/job_messages.h"
+#include "job/job_press.h"
+#include "job/order_problem.h"
+#include "job/split_job.h"
 #include "link/board_link.h"
 #include "pager/capcode.h"
 #include "synth/freq_entry.h"
@@ -204,6 +209,24 @@ class TranslationsTest : public QObject {
         QStringLiteral("[/tmp/a.tbl] kann nicht geöffnet werden: Diese Datei gibt es nicht!"));
     row("decimal number", "de", "Field", fill_message(kChannelLabel, {"6.25"}), QStringLiteral("6,25kHz"));
     row("whole number", "fr", "Field", fill_message(kChannelLabel, {"5"}), QStringLiteral("5kHz"));
+    row("the reason of a row put back", "de", "Message",
+        fill_message(kReasonProgrammedAgain, {"2", "2026-12-13 18:58"}),
+        QStringLiteral("ihr Pager wurde als Zeile 2 neu programmiert (2026-12-13 18:58)"));
+    row("an order's problem on its line", "nl", "Message",
+        problem_line_text({3, ProblemKind::Error, Confirmation::None,
+                           fill_message(kProblemShared, {"0001000", fill_message(kSharedOnLine, {"2", "1"})})},
+                          false),
+        QStringLiteral("Regel 3: capcode 1 0001000 is ook capcode 2 op regel 1: elke pager met deze capcode ontvangt "
+                       "de berichten van deze pager"));
+    row(
+        "a refusal with where it went", "fr", "Message",
+        [] {
+          Job job;
+          job.pushed = JobPushed{"ward-shop", "A-17", "2026-12-13T10:42:07+01:00"};
+          return pushed_refusal(job);
+        }(),
+        QStringLiteral("elle a été envoyée comme liste A-17 dans l'atelier ward-shop le 2026-12-13 à 10:42\u00a0: "
+                       "traitez plutôt la liste depuis l'atelier"));
     row("none of the program's", "de", "Message", "Port 3: in use", QStringLiteral("Port 3: in use"));
     row("English", "en", "Message", kMsgReadError, QStringLiteral("Read Error !"));
   }
@@ -227,6 +250,56 @@ class TranslationsTest : public QObject {
              QStringLiteral("Diese Datei gibt es schon!\r\nSoll sie überschrieben werden?"));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+  }
+
+  // A job file's refusal, a message inside a message, as the job window gets it.
+  void jobFileRefusalShowsTranslated() {
+    use(QStringLiteral("de"));
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath(QStringLiteral("a.ktxjob")).toStdString();
+    QFile file(dir.filePath(QStringLiteral("a.ktxjob")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[]");
+    file.close();
+    const JobRead read = read_job_file(path);
+    QVERIFY(!read.job);
+    QCOMPARE(translated_text("Message", read.error),
+             QStringLiteral("Die Auftragsdatei %1 ist nicht verwendbar: sie ist kein JSON-Objekt.")
+                 .arg(QString::fromStdString(path.string())));
+  }
+
+  // The press's questions, a filled text with the question joined to it, show whole in the
+  // operator's language, and No stays the answer of a box closed at once.
+  void pressQuestionsShowWhole() {
+    use(QStringLiteral("de"));
+    QtMessenger messenger;
+    const Table image{};
+    const struct {
+      const char* name;
+      std::function<std::string()> ask;
+      QString shown;
+    } cases[] = {
+        {"a pager of a done row",
+         [&] {
+           return ask_anyway(messenger, fill_message(kMsgDoneAsRow, {"1", "18:58"}), Risk::Capcode);
+         },
+         QStringLiteral("Dieser Pager wurde um 18:58 als Zeile 1 programmiert\n\nTrotzdem programmieren?")},
+        {"on another day",
+         [&] {
+           return ask_anyway(messenger, fill_message(kMsgDoneAsRowOn, {"1", "2026-12-12", "18:58"}), Risk::Capcode);
+         },
+         QStringLiteral(
+             "Dieser Pager wurde am 2026-12-12 um 18:58 als Zeile 1 programmiert\n\nTrotzdem programmieren?")},
+        {"the row under way", [&] { return own_pager_refusal(messenger, 3, image); },
+         QStringLiteral("Zeile 3 ist in Arbeit, und der Pager im Programmiergerät hat nicht ihr Abbild: ihr Schreiben "
+                        "hat vielleicht in einem anderen Pager begonnen.\n\nIst dies der Pager, der als Zeile 3 "
+                        "programmiert wurde?")},
+    };
+    for (const auto& c : cases) {
+      std::string refused;
+      QCOMPARE(box_text([&] { refused = c.ask(); }), c.shown);
+      QVERIFY2(!refused.empty(), c.name);
+    }
   }
 
   // System follows the system's first language that the programmer has; a system in another

@@ -21,6 +21,7 @@
 #include "table/qt/translated_text.h"
 #include "ui/form2/run_bar.h"
 #include "ui/job/job_rows_model.h"
+#include "ui/job/job_window_messages.h"
 
 namespace ktx37 {
 
@@ -272,9 +273,9 @@ void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt
   path_ = std::filesystem::absolute(path);
   std::string in_use = attempt.error;
   if (job_->split)
-    in_use = "This job was split into " + split_text(*job_->split) + ": program its parts.";
+    in_use = fill_message(kMsgWasSplit, {split_text(*job_->split)});
   else if (job_->pushed)
-    in_use = "This job was pushed as " + pushed_text(*job_->pushed) + ": program the order from the shop.";
+    in_use = fill_message(kMsgWasPushed, {pushed_text(*job_->pushed)});
   lblInUse->setText(translated_text("Message", in_use));
   lblInUse->setVisible(!lock_);
   lblResult->clear();

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "table/translatable.h"
+
 namespace ktx37 {
 
 // The job window's messages; %1 are the capcodes, one a line, or the file.
@@ -22,6 +24,11 @@ inline constexpr const char* kAskIdle =
 inline constexpr const char* kMsgNoJob = QT_TRANSLATE_NOOP("Message", "No job was made: %1");
 // No pager was programmed; %1 says why (the record cannot be read).
 inline constexpr const char* kMsgNoPager = QT_TRANSLATE_NOOP("Message", "No pager was programmed: %1");
+// Why the open job is only read: %1 its parts, or where it was pushed (job/split_job.h).
+inline constexpr const char* kMsgWasSplit =
+    QT_TRANSLATE_NOOP("Message", "This job was split into %1: program its parts.");
+inline constexpr const char* kMsgWasPushed =
+    QT_TRANSLATE_NOOP("Message", "This job was pushed as %1: program the order from the shop.");
 inline constexpr const char* kAskReplaceJob = QT_TRANSLATE_NOOP("Message", "%1 already exists. Replace it?");
 
 }  // namespace ktx37

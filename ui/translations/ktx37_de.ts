@@ -1011,6 +1011,422 @@ Auftrag trotzdem damit anlegen?</translation>
         <source>No pager was programmed: %1</source>
         <translation>Kein Pager programmiert: %1</translation>
     </message>
+    <message>
+        <source>in use by %1 on %2 since %3</source>
+        <translation>in Benutzung durch %1 auf %2 seit %3</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>The job %1 is %2; it can only be read.</source>
+        <translation>Der Auftrag %1 ist %2; er kann nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2).</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2: %3).</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden (%2: %3).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked: its file has %2 names (hard links), and each save would leave the other names with an old copy of the job. Keep one name and remove the others.</source>
+        <translation>Der Auftrag %1 kann nicht gesperrt werden: seine Datei hat %2 Namen (harte Links), und jedes Speichern ließe unter den anderen Namen eine alte Fassung des Auftrags zurück. Einen Namen behalten und die anderen entfernen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Program it anyway?</source>
+        <translation>%1
+
+Trotzdem programmieren?</translation>
+    </message>
+    <message>
+        <source>This pager is set for %1; the order is for %2</source>
+        <translation>Dieser Pager ist für %1 gebaut; die Bestellung ist für %2</translation>
+    </message>
+    <message>
+        <source>This pager holds capcode %1, which the programming record shows as written to a pager on %2</source>
+        <translation>Dieser Pager hat den RIC %1, der laut Programmierprotokoll am %2 in einen Pager geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 at %2</source>
+        <translation>Dieser Pager wurde um %2 als Zeile %1 programmiert</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 on %2 at %3</source>
+        <translation>Dieser Pager wurde am %2 um %3 als Zeile %1 programmiert</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as %1</source>
+        <translation>Dieser Pager wurde programmiert als %1</translation>
+    </message>
+    <message>
+        <source>order %1 row %2 on %3</source>
+        <translation>Bestellung %1 Zeile %2 am %3</translation>
+    </message>
+    <message>
+        <source>another row</source>
+        <translation>eine andere Zeile</translation>
+    </message>
+    <message>
+        <source>Row %1 of order %2 is not programmed: its capcode 1 %3 is given to %4 (shop register).</source>
+        <translation>Zeile %1 der Bestellung %2 wird nicht programmiert: ihr RIC 1 %3 ist vergeben an %4 (Register der Werkstatt).</translation>
+    </message>
+    <message>
+        <source>Order %1 was pulled into a job file on %2: it is programmed from that file until the file is pushed back.</source>
+        <translation>Die Bestellung %1 wurde am %2 in eine Auftragsdatei geholt: sie wird aus dieser Datei programmiert, bis die Datei zurückgegeben ist.</translation>
+    </message>
+    <message>
+        <source>Row %1 is under way, and the pager on the board does not hold its image: its write may have begun on another pager.
+
+Is this the pager that was being programmed as row %1?</source>
+        <translation>Zeile %1 ist in Arbeit, und der Pager im Programmiergerät hat nicht ihr Abbild: ihr Schreiben hat vielleicht in einem anderen Pager begonnen.
+
+Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
+    </message>
+    <message>
+        <source>Put back the pager that was being programmed as row %1: it may hold capcode %2.</source>
+        <translation>Den Pager, der als Zeile %1 programmiert wurde, wieder einlegen: er hat vielleicht den RIC %2.</translation>
+    </message>
+    <message>
+        <source>This pager may hold capcode %1 now: keep it for the next try of row %2.</source>
+        <translation>Dieser Pager hat jetzt vielleicht den RIC %1: für den nächsten Versuch von Zeile %2 aufheben.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2. The run stops here.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gespeichert werden: %2. Der Lauf endet hier.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done; its line is added once the record can be written.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2. Zeile %3 ist erledigt; ihr Eintrag wird nachgetragen, sobald das Protokoll geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done without its line.</source>
+        <translation>Das Programmierprotokoll %1 kann nicht geschrieben werden: %2. Zeile %3 ist ohne ihren Eintrag erledigt.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 was not made: %2</source>
+        <translation>Das Etikett von Zeile %1 wurde nicht erstellt: %2</translation>
+    </message>
+    <message>
+        <source>The labels left waiting by the last run were not made: %1</source>
+        <translation>Die vom letzten Lauf wartenden Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The label of row %1 is void: %2.</source>
+        <translation>Das Etikett von Zeile %1 ist ungültig: %2.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 (%2) is void: %3.</source>
+        <translation>Das Etikett von Zeile %1 (%2) ist ungültig: %3.</translation>
+    </message>
+    <message>
+        <source>The label of order %1 row %2 (%3) is void: %4.</source>
+        <translation>Das Etikett von Bestellung %1 Zeile %2 (%3) ist ungültig: %4.</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as row %1 at %2</source>
+        <translation>ihr Pager wurde als Zeile %1 neu programmiert (%2)</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as order %1 row %2 at %3 %4</source>
+        <translation>ihr Pager wurde am %3 um %4 erneut als Bestellung %1 Zeile %2 programmiert</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench</source>
+        <translation>die Zeile ist an diesem Arbeitsplatz nicht mehr in Arbeit</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench (released meanwhile): its pager holds capcode %1</source>
+        <translation>die Zeile ist an diesem Arbeitsplatz nicht mehr in Arbeit (inzwischen freigegeben): ihr Pager hat den RIC %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Listenzeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Pager %1: %2</source>
+        <translation>Pager %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no capcode 1</source>
+        <translation>sie hat keinen RIC 1</translation>
+    </message>
+    <message>
+        <source>capcode %1 &quot;%2&quot; is not a number</source>
+        <translation>RIC %1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 is outside %3 to %4</source>
+        <translation>RIC %1 %2 liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel</source>
+        <translation>RIC %1 %2 hat das Idle-Codewort als Adresscodewort: der Pager würde auf einem leeren Kanal alarmieren</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel; it is skipped</source>
+        <translation>RIC %1 %2 hat das Idle-Codewort als Adresscodewort: der Pager würde auf einem leeren Kanal alarmieren; er wird übersprungen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 was written OK to a pager on %2 (programming record)</source>
+        <translation>RIC 1 %1 wurde am %2 fehlerfrei in einen Pager geschrieben (Programmierprotokoll)</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also on line %2: two pagers would receive each other&apos;s messages</source>
+        <translation>RIC 1 %1 steht auch in Listenzeile %2: zwei Pager würden die Meldungen des jeweils anderen empfangen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also %2: every pager that has it receives this pager&apos;s messages</source>
+        <translation>RIC 1 %1 ist auch %2: jeder Pager mit diesem RIC empfängt die Meldungen dieses Pagers</translation>
+    </message>
+    <message>
+        <source>capcode %1 of the template</source>
+        <translation>RIC %1 der Vorlage</translation>
+    </message>
+    <message>
+        <source>capcode %1 on line %2</source>
+        <translation>RIC %1 in Listenzeile %2</translation>
+    </message>
+    <message>
+        <source>the first capcode %1 is outside %2 to %3</source>
+        <translation>der erste RIC %1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>the step must be 1 or more</source>
+        <translation>der Schritt muss 1 oder mehr sein</translation>
+    </message>
+    <message>
+        <source>the step %1 is more than %2</source>
+        <translation>der Schritt %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>the count must be 1 or more</source>
+        <translation>die Anzahl muss 1 oder mehr sein</translation>
+    </message>
+    <message>
+        <source>the plan runs past %1: pager %2 would get %3</source>
+        <translation>der Plan geht über %1 hinaus: Pager %2 bekäme %3</translation>
+    </message>
+    <message>
+        <source>it was split into %1: run the parts instead</source>
+        <translation>er wurde aufgeteilt in %1: stattdessen die Teile abarbeiten</translation>
+    </message>
+    <message>
+        <source>it was pushed as %1: run the order from the shop instead</source>
+        <translation>er wurde übergeben als %1: stattdessen die Bestellung aus der Werkstatt abarbeiten</translation>
+    </message>
+    <message>
+        <source>a job is split into 2 parts or more</source>
+        <translation>ein Auftrag wird in 2 oder mehr Teile aufgeteilt</translation>
+    </message>
+    <message>
+        <source>row %1 is under way: run the job on its bench first, which settles it from the pager on the board</source>
+        <translation>Zeile %1 ist in Arbeit: zuerst den Auftrag an seinem Arbeitsplatz abarbeiten, der sie anhand des Pagers im Programmiergerät klärt</translation>
+    </message>
+    <message>
+        <source>%1 rows are left to do, too few for %2 parts</source>
+        <translation>Nur %1 Zeilen sind noch offen, zu wenige für %2 Teile</translation>
+    </message>
+    <message>
+        <source>%1 No part was left.</source>
+        <translation>%1 Kein Teil wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be marked as split (%2): its parts were removed again, and the job is as it was.</source>
+        <translation>Der Auftrag %1 kann nicht als aufgeteilt markiert werden (%2): seine Teile wurden wieder entfernt, und der Auftrag ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be used: %2.</source>
+        <translation>Die Auftragsdatei %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be opened.</source>
+        <translation>Die Auftragsdatei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be read.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This job was split into %1: program its parts.</source>
+        <translation>Dieser Auftrag wurde aufgeteilt in %1: seine Teile programmieren.</translation>
+    </message>
+    <message>
+        <source>This job was pushed as %1: program the order from the shop.</source>
+        <translation>Dieser Auftrag wurde übergeben als %1: die Bestellung aus der Werkstatt programmieren.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 ist keine Liste</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 enthält etwas anderes als Text</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 hat %2 Hexadezimalziffern statt %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 enthält ein Zeichen, das keine Hexadezimalziffer ist</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>„state“ ist „%1“, nicht „to do“, „under way“ oder „done“</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>„line“ ist %1, keine Zeilennummer</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>„capcodes“ hat nicht 4 Einträge</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>RIC %1 ist %2 und liegt nicht zwischen %3 und %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>RIC 1 fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>„attempts“ ist %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>sie ist %1 ohne Abbild</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>sie hat das Format %1; dieses Programm liest Format %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>„split“ nennt keine Teile</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>„pushed“ nennt keine Bestellung</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>„extra“ hat %1 Werte für %2 weitere Spalten</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>die Zeilen %1 und %2 haben beide den RIC 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>sie enthält ab Byte %2 %1 MB Leerraum: sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>sie enthält mehr Zeilen, als es RICs gibt (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>sie ist kein JSON (Text, der nicht UTF-8 ist, bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>sie ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>sie ist zu groß, um auf diesem PC gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>die Kopfzeile nennt die Spalte „%1“ zweimal</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>die Kopfzeile nennt keine Spalte „capcode“ (oder „capcode1“)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>die Datei ist kein Text (erwartet wird eine CSV-Datei in UTF-8 oder Windows-1252)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>sie ist nicht UTF-8, die Datei aber schon: die Datei mischt zwei Kodierungen (die Liste erneut als UTF-8 speichern)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>ein hier geöffnetes Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>sie hat mehr Zellen, als die Kopfzeile nennt (ein %1 in einem Text ohne Anführungszeichen?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>Die Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Einige Etiketten wurden nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Die Auftragsdatei %1 kann nicht gespeichert werden: %2; die zuletzt gedruckten Etiketten werden noch einmal gedruckt.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>Bestellung %1 in der Werkstatt %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>Bestellung %1 in der Werkstatt %2 am %3 um %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

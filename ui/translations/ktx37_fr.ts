@@ -1011,6 +1011,422 @@ Créer quand même la commande avec eux&#xa0;?</translation>
         <source>No pager was programmed: %1</source>
         <translation>Aucun récepteur programmé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>in use by %1 on %2 since %3</source>
+        <translation>utilisée par %1 sur %2 depuis %3</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>The job %1 is %2; it can only be read.</source>
+        <translation>La commande %1 est %2&#xa0;; elle ne peut qu&apos;être lue.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2).</source>
+        <translation>La commande %1 ne peut pas être verrouillée (%2).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2: %3).</source>
+        <translation>La commande %1 ne peut pas être verrouillée (%2&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked: its file has %2 names (hard links), and each save would leave the other names with an old copy of the job. Keep one name and remove the others.</source>
+        <translation>La commande %1 ne peut pas être verrouillée&#xa0;: son fichier a %2 noms (liens physiques), et chaque enregistrement laisserait une ancienne copie de la commande sous les autres noms. Gardez un nom et supprimez les autres.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Program it anyway?</source>
+        <translation>%1
+
+Le programmer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This pager is set for %1; the order is for %2</source>
+        <translation>Ce récepteur est fait pour %1&#xa0;; la liste est pour %2</translation>
+    </message>
+    <message>
+        <source>This pager holds capcode %1, which the programming record shows as written to a pager on %2</source>
+        <translation>Ce récepteur a le RIC %1, qui d&apos;après le journal de programmation a été écrit dans un récepteur le %2</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 at %2</source>
+        <translation>Ce récepteur a été programmé comme n° %1 à %2</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 on %2 at %3</source>
+        <translation>Ce récepteur a été programmé comme n° %1 le %2 à %3</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as %1</source>
+        <translation>Ce récepteur a été programmé comme %1</translation>
+    </message>
+    <message>
+        <source>order %1 row %2 on %3</source>
+        <translation>liste %1 n° %2 le %3</translation>
+    </message>
+    <message>
+        <source>another row</source>
+        <translation>un autre n°</translation>
+    </message>
+    <message>
+        <source>Row %1 of order %2 is not programmed: its capcode 1 %3 is given to %4 (shop register).</source>
+        <translation>Le n° %1 de la liste %2 n&apos;est pas programmé&#xa0;: son RIC 1 %3 est attribué à %4 (registre de l&apos;atelier).</translation>
+    </message>
+    <message>
+        <source>Order %1 was pulled into a job file on %2: it is programmed from that file until the file is pushed back.</source>
+        <translation>La liste %1 a été reprise dans un fichier de commande le %2&#xa0;: elle est programmée depuis ce fichier jusqu&apos;à ce qu&apos;il soit renvoyé.</translation>
+    </message>
+    <message>
+        <source>Row %1 is under way, and the pager on the board does not hold its image: its write may have begun on another pager.
+
+Is this the pager that was being programmed as row %1?</source>
+        <translation>Le n° %1 est en cours, et le récepteur sur l&apos;appareil de programmation n&apos;a pas son image&#xa0;: son écriture a peut-être commencé sur un autre récepteur.
+
+Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Put back the pager that was being programmed as row %1: it may hold capcode %2.</source>
+        <translation>Remettez le récepteur qui était programmé comme n° %1&#xa0;: il a peut-être le RIC %2.</translation>
+    </message>
+    <message>
+        <source>This pager may hold capcode %1 now: keep it for the next try of row %2.</source>
+        <translation>Ce récepteur a peut-être maintenant le RIC %1&#xa0;: gardez-le pour le prochain essai du n° %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2. The run stops here.</source>
+        <translation>Le fichier de commande %1 ne peut pas être enregistré&#xa0;: %2. La série s&apos;arrête ici.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2.</source>
+        <translation>Le journal de programmation %1 ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done; its line is added once the record can be written.</source>
+        <translation>Le journal de programmation %1 ne peut pas être écrit&#xa0;: %2. Le n° %3 est fait&#xa0;; sa ligne sera ajoutée dès que le journal pourra être écrit.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done without its line.</source>
+        <translation>Le journal de programmation %1 ne peut pas être écrit&#xa0;: %2. Le n° %3 est fait sans sa ligne.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 was not made: %2</source>
+        <translation>L&apos;étiquette du n° %1 n&apos;a pas été faite&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The labels left waiting by the last run were not made: %1</source>
+        <translation>Les étiquettes laissées en attente par la dernière série n&apos;ont pas été faites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The label of row %1 is void: %2.</source>
+        <translation>L&apos;étiquette du n° %1 n&apos;est plus valable&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 (%2) is void: %3.</source>
+        <translation>L&apos;étiquette du n° %1 (%2) n&apos;est plus valable&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The label of order %1 row %2 (%3) is void: %4.</source>
+        <translation>L&apos;étiquette de la liste %1 n° %2 (%3) n&apos;est plus valable&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as row %1 at %2</source>
+        <translation>son récepteur a été reprogrammé comme n° %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as order %1 row %2 at %3 %4</source>
+        <translation>son récepteur a été reprogrammé comme liste %1 n° %2 le %3 à %4</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench</source>
+        <translation>le n° n&apos;est plus en cours sur ce poste</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench (released meanwhile): its pager holds capcode %1</source>
+        <translation>le n° n&apos;est plus en cours sur ce poste (libéré entre-temps)&#xa0;: son récepteur a le RIC %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pager %1: %2</source>
+        <translation>Récepteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it has no capcode 1</source>
+        <translation>il n&apos;a pas de RIC 1</translation>
+    </message>
+    <message>
+        <source>capcode %1 &quot;%2&quot; is not a number</source>
+        <translation>le RIC %1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 is outside %3 to %4</source>
+        <translation>le RIC %1 %2 n&apos;est pas entre %3 et %4</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel</source>
+        <translation>le RIC %1 %2 a le mot de code de repos comme mot de code d&apos;adresse&#xa0;: le récepteur sonnerait sur un canal au repos</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel; it is skipped</source>
+        <translation>le RIC %1 %2 a le mot de code de repos comme mot de code d&apos;adresse&#xa0;: le récepteur sonnerait sur un canal au repos&#xa0;; il est sauté</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 was written OK to a pager on %2 (programming record)</source>
+        <translation>le RIC 1 %1 a été écrit sans erreur dans un récepteur le %2 (journal de programmation)</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also on line %2: two pagers would receive each other&apos;s messages</source>
+        <translation>le RIC 1 %1 est aussi à la ligne %2&#xa0;: deux récepteurs recevraient les messages l&apos;un de l&apos;autre</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also %2: every pager that has it receives this pager&apos;s messages</source>
+        <translation>le RIC 1 %1 est aussi %2&#xa0;: tout récepteur qui l&apos;a reçoit les messages de ce récepteur</translation>
+    </message>
+    <message>
+        <source>capcode %1 of the template</source>
+        <translation>le RIC %1 du modèle</translation>
+    </message>
+    <message>
+        <source>capcode %1 on line %2</source>
+        <translation>le RIC %1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the first capcode %1 is outside %2 to %3</source>
+        <translation>le premier RIC %1 n&apos;est pas entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>the step must be 1 or more</source>
+        <translation>le pas doit être de 1 ou plus</translation>
+    </message>
+    <message>
+        <source>the step %1 is more than %2</source>
+        <translation>le pas %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>the count must be 1 or more</source>
+        <translation>le nombre doit être de 1 ou plus</translation>
+    </message>
+    <message>
+        <source>the plan runs past %1: pager %2 would get %3</source>
+        <translation>le plan dépasse %1&#xa0;: le récepteur %2 aurait %3</translation>
+    </message>
+    <message>
+        <source>it was split into %1: run the parts instead</source>
+        <translation>elle a été partagée en %1&#xa0;: traitez plutôt les parties</translation>
+    </message>
+    <message>
+        <source>it was pushed as %1: run the order from the shop instead</source>
+        <translation>elle a été envoyée comme %1&#xa0;: traitez plutôt la liste depuis l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>a job is split into 2 parts or more</source>
+        <translation>une commande se partage en 2 parties ou plus</translation>
+    </message>
+    <message>
+        <source>row %1 is under way: run the job on its bench first, which settles it from the pager on the board</source>
+        <translation>le n° %1 est en cours&#xa0;: traitez d&apos;abord la commande sur son poste, qui le règle d&apos;après le récepteur sur l&apos;appareil de programmation</translation>
+    </message>
+    <message>
+        <source>%1 rows are left to do, too few for %2 parts</source>
+        <translation>il reste %1 n° à faire, trop peu pour %2 parties</translation>
+    </message>
+    <message>
+        <source>%1 No part was left.</source>
+        <translation>%1 Aucune partie n&apos;a été gardée.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be marked as split (%2): its parts were removed again, and the job is as it was.</source>
+        <translation>La commande %1 ne peut pas être marquée comme partagée (%2)&#xa0;: ses parties ont été supprimées, et la commande est comme avant.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be used: %2.</source>
+        <translation>Le fichier de commande %1 est inutilisable&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be opened.</source>
+        <translation>Le fichier de commande %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be read.</source>
+        <translation>Le fichier de commande %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This job was split into %1: program its parts.</source>
+        <translation>Cette commande a été partagée en %1&#xa0;: programmez ses parties.</translation>
+    </message>
+    <message>
+        <source>This job was pushed as %1: program the order from the shop.</source>
+        <translation>Cette commande a été envoyée comme %1&#xa0;: programmez la liste depuis l&apos;atelier.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>n° %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 contient autre chose que du texte</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 a %2 chiffres hexadécimaux au lieu de %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 contient un caractère qui n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>n&apos;est pas un objet</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>«&#xa0;state&#xa0;» vaut «&#xa0;%1&#xa0;», pas «&#xa0;to do&#xa0;», «&#xa0;under way&#xa0;» ni «&#xa0;done&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>«&#xa0;line&#xa0;» vaut %1, pas un numéro de ligne</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>«&#xa0;capcodes&#xa0;» n&apos;a pas 4 éléments</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>le RIC %1 vaut %2, hors de %3 à %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>le RIC 1 manque</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>«&#xa0;attempts&#xa0;» vaut %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>il est %1 sans image</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>il est au format %1&#xa0;; ce programme lit le format %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>«&#xa0;split&#xa0;» ne nomme aucune partie</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>«&#xa0;pushed&#xa0;» ne nomme aucune liste</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>«&#xa0;extra&#xa0;» a %1 valeurs pour %2 autres colonnes</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>les n° %1 et %2 ont tous deux le RIC 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>il contient %1 Mo d&apos;espace vide à partir de l&apos;octet %2&#xa0;: il est endommagé</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>il contient plus de n° qu&apos;il n&apos;existe de RIC (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>il n&apos;est pas en JSON (texte qui n&apos;est pas en UTF-8 à l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>il n&apos;est pas en JSON (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>il n&apos;est pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>il est trop grand pour être lu sur ce PC</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>l&apos;en-tête nomme la colonne «&#xa0;%1&#xa0;» deux fois</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>l&apos;en-tête ne nomme aucune colonne «&#xa0;capcode&#xa0;» (ou «&#xa0;capcode1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>le fichier n&apos;est pas du texte (un fichier CSV en UTF-8 ou Windows-1252 est attendu)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>elle n&apos;est pas en UTF-8, alors que le fichier l&apos;est&#xa0;: le fichier mélange deux codages (enregistrez à nouveau la liste en UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>un guillemet ouvert ici n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>elle a plus de cellules que l&apos;en-tête n&apos;en nomme (un %1 dans un texte sans guillemets&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>Les étiquettes n&apos;ont pas été faites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Certaines étiquettes n&apos;ont pas été faites&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Le fichier de commande %1 ne peut pas être enregistré&#xa0;: %2&#xa0;; les dernières étiquettes imprimées le seront à nouveau.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>liste %1 dans l&apos;atelier %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>liste %1 dans l&apos;atelier %2 le %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

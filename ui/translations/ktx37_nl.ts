@@ -1011,6 +1011,422 @@ Toch een opdracht met deze capcodes maken?</translation>
         <source>No pager was programmed: %1</source>
         <translation>Geen pager geprogrammeerd: %1</translation>
     </message>
+    <message>
+        <source>in use by %1 on %2 since %3</source>
+        <translation>in gebruik door %1 op %2 sinds %3</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in gebruik door een ander programma</translation>
+    </message>
+    <message>
+        <source>The job %1 is %2; it can only be read.</source>
+        <translation>De opdracht %1 is %2; hij kan alleen worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2).</source>
+        <translation>De opdracht %1 kan niet worden vergrendeld (%2).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked (%2: %3).</source>
+        <translation>De opdracht %1 kan niet worden vergrendeld (%2: %3).</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be locked: its file has %2 names (hard links), and each save would leave the other names with an old copy of the job. Keep one name and remove the others.</source>
+        <translation>De opdracht %1 kan niet worden vergrendeld: het bestand heeft %2 namen (harde koppelingen), en elke keer opslaan zou onder de andere namen een oude versie van de opdracht achterlaten. Houd één naam en verwijder de andere.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Program it anyway?</source>
+        <translation>%1
+
+Toch programmeren?</translation>
+    </message>
+    <message>
+        <source>This pager is set for %1; the order is for %2</source>
+        <translation>Deze pager is gebouwd voor %1; de bestelling is voor %2</translation>
+    </message>
+    <message>
+        <source>This pager holds capcode %1, which the programming record shows as written to a pager on %2</source>
+        <translation>Deze pager heeft capcode %1, die volgens het programmeerlogboek op %2 in een pager is geschreven</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 at %2</source>
+        <translation>Deze pager is om %2 als rij %1 geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as row %1 on %2 at %3</source>
+        <translation>Deze pager is op %2 om %3 als rij %1 geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>This pager was programmed as %1</source>
+        <translation>Deze pager is geprogrammeerd als %1</translation>
+    </message>
+    <message>
+        <source>order %1 row %2 on %3</source>
+        <translation>bestelling %1 rij %2 op %3</translation>
+    </message>
+    <message>
+        <source>another row</source>
+        <translation>een andere rij</translation>
+    </message>
+    <message>
+        <source>Row %1 of order %2 is not programmed: its capcode 1 %3 is given to %4 (shop register).</source>
+        <translation>Rij %1 van bestelling %2 wordt niet geprogrammeerd: capcode 1 %3 ervan is toegewezen aan %4 (register van de werkplaats).</translation>
+    </message>
+    <message>
+        <source>Order %1 was pulled into a job file on %2: it is programmed from that file until the file is pushed back.</source>
+        <translation>Bestelling %1 is op %2 naar een opdrachtbestand gehaald: ze wordt uit dat bestand geprogrammeerd tot het bestand is teruggezet.</translation>
+    </message>
+    <message>
+        <source>Row %1 is under way, and the pager on the board does not hold its image: its write may have begun on another pager.
+
+Is this the pager that was being programmed as row %1?</source>
+        <translation>Rij %1 is bezig, en de pager in het programmeerapparaat heeft haar beeld niet: het schrijven ervan is misschien in een andere pager begonnen.
+
+Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
+    </message>
+    <message>
+        <source>Put back the pager that was being programmed as row %1: it may hold capcode %2.</source>
+        <translation>Plaats de pager terug die als rij %1 werd geprogrammeerd: hij heeft misschien capcode %2.</translation>
+    </message>
+    <message>
+        <source>This pager may hold capcode %1 now: keep it for the next try of row %2.</source>
+        <translation>Deze pager heeft nu misschien capcode %1: bewaar hem voor de volgende poging van rij %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2. The run stops here.</source>
+        <translation>Het opdrachtbestand %1 kan niet worden opgeslagen: %2. De run stopt hier.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2.</source>
+        <translation>Het programmeerlogboek %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done; its line is added once the record can be written.</source>
+        <translation>Het programmeerlogboek %1 kan niet worden geschreven: %2. Rij %3 is klaar; de regel ervan wordt toegevoegd zodra het logboek kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The programming record %1 cannot be written: %2. Row %3 is done without its line.</source>
+        <translation>Het programmeerlogboek %1 kan niet worden geschreven: %2. Rij %3 is klaar zonder regel in het logboek.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 was not made: %2</source>
+        <translation>Het etiket van rij %1 is niet gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The labels left waiting by the last run were not made: %1</source>
+        <translation>De etiketten die de vorige run liet wachten zijn niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The label of row %1 is void: %2.</source>
+        <translation>Het etiket van rij %1 is ongeldig: %2.</translation>
+    </message>
+    <message>
+        <source>The label of row %1 (%2) is void: %3.</source>
+        <translation>Het etiket van rij %1 (%2) is ongeldig: %3.</translation>
+    </message>
+    <message>
+        <source>The label of order %1 row %2 (%3) is void: %4.</source>
+        <translation>Het etiket van bestelling %1 rij %2 (%3) is ongeldig: %4.</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as row %1 at %2</source>
+        <translation>de pager ervan is opnieuw geprogrammeerd als rij %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its pager was programmed again as order %1 row %2 at %3 %4</source>
+        <translation>de pager ervan is op %3 om %4 opnieuw als bestelling %1 rij %2 geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench</source>
+        <translation>de rij is op deze werkplek niet meer bezig</translation>
+    </message>
+    <message>
+        <source>the row is no longer under way on this bench (released meanwhile): its pager holds capcode %1</source>
+        <translation>de rij is op deze werkplek niet meer bezig (intussen vrijgegeven): de pager ervan heeft capcode %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Pager %1: %2</source>
+        <translation>Pager %1: %2</translation>
+    </message>
+    <message>
+        <source>it has no capcode 1</source>
+        <translation>er staat geen capcode 1 in</translation>
+    </message>
+    <message>
+        <source>capcode %1 &quot;%2&quot; is not a number</source>
+        <translation>capcode %1 &quot;%2&quot; is geen getal</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 is outside %3 to %4</source>
+        <translation>capcode %1 %2 ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel</source>
+        <translation>capcode %1 %2 heeft het idle-codewoord als adrescodewoord: de pager zou op een leeg kanaal alarm geven</translation>
+    </message>
+    <message>
+        <source>capcode %1 %2 has the idle codeword as its address codeword: the pager would alert on an idle channel; it is skipped</source>
+        <translation>capcode %1 %2 heeft het idle-codewoord als adrescodewoord: de pager zou op een leeg kanaal alarm geven; hij wordt overgeslagen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 was written OK to a pager on %2 (programming record)</source>
+        <translation>capcode 1 %1 is op %2 goed in een pager geschreven (programmeerlogboek)</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also on line %2: two pagers would receive each other&apos;s messages</source>
+        <translation>capcode 1 %1 staat ook op regel %2: twee pagers zouden elkaars berichten ontvangen</translation>
+    </message>
+    <message>
+        <source>capcode 1 %1 is also %2: every pager that has it receives this pager&apos;s messages</source>
+        <translation>capcode 1 %1 is ook %2: elke pager met deze capcode ontvangt de berichten van deze pager</translation>
+    </message>
+    <message>
+        <source>capcode %1 of the template</source>
+        <translation>capcode %1 van de sjabloon</translation>
+    </message>
+    <message>
+        <source>capcode %1 on line %2</source>
+        <translation>capcode %1 op regel %2</translation>
+    </message>
+    <message>
+        <source>the first capcode %1 is outside %2 to %3</source>
+        <translation>de eerste capcode %1 ligt niet tussen %2 en %3</translation>
+    </message>
+    <message>
+        <source>the step must be 1 or more</source>
+        <translation>de stap moet 1 of meer zijn</translation>
+    </message>
+    <message>
+        <source>the step %1 is more than %2</source>
+        <translation>de stap %1 is groter dan %2</translation>
+    </message>
+    <message>
+        <source>the count must be 1 or more</source>
+        <translation>het aantal moet 1 of meer zijn</translation>
+    </message>
+    <message>
+        <source>the plan runs past %1: pager %2 would get %3</source>
+        <translation>het plan loopt voorbij %1: pager %2 zou %3 krijgen</translation>
+    </message>
+    <message>
+        <source>it was split into %1: run the parts instead</source>
+        <translation>hij is opgesplitst in %1: voer in plaats daarvan de delen uit</translation>
+    </message>
+    <message>
+        <source>it was pushed as %1: run the order from the shop instead</source>
+        <translation>hij is overgezet als %1: voer in plaats daarvan de bestelling uit de werkplaats uit</translation>
+    </message>
+    <message>
+        <source>a job is split into 2 parts or more</source>
+        <translation>een opdracht wordt in 2 of meer delen opgesplitst</translation>
+    </message>
+    <message>
+        <source>row %1 is under way: run the job on its bench first, which settles it from the pager on the board</source>
+        <translation>rij %1 is bezig: voer eerst de opdracht uit op de eigen werkplek, die haar afhandelt aan de hand van de pager in het programmeerapparaat</translation>
+    </message>
+    <message>
+        <source>%1 rows are left to do, too few for %2 parts</source>
+        <translation>er zijn nog %1 rijen te doen, te weinig voor %2 delen</translation>
+    </message>
+    <message>
+        <source>%1 No part was left.</source>
+        <translation>%1 Er is geen deel bewaard.</translation>
+    </message>
+    <message>
+        <source>The job %1 cannot be marked as split (%2): its parts were removed again, and the job is as it was.</source>
+        <translation>De opdracht %1 kan niet als opgesplitst worden gemarkeerd (%2): de delen zijn weer verwijderd, en de opdracht is zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be used: %2.</source>
+        <translation>Het opdrachtbestand %1 is niet bruikbaar: %2.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be opened.</source>
+        <translation>Het opdrachtbestand %1 kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be read.</source>
+        <translation>Het opdrachtbestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This job was split into %1: program its parts.</source>
+        <translation>Deze opdracht is opgesplitst in %1: programmeer de delen.</translation>
+    </message>
+    <message>
+        <source>This job was pushed as %1: program the order from the shop.</source>
+        <translation>Deze opdracht is overgezet als %1: programmeer de bestelling uit de werkplaats.</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>rij %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 is not text</source>
+        <translation>%1 is geen tekst</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 is niet true of false</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 is geen lijst</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 is geen object</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than text</source>
+        <translation>%1 bevat iets anders dan tekst</translation>
+    </message>
+    <message>
+        <source>%1 has %2 hexadecimal digits, not %3</source>
+        <translation>%1 heeft %2 hexadecimale cijfers in plaats van %3</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that is not a hexadecimal digit</source>
+        <translation>%1 bevat een teken dat geen hexadecimaal cijfer is</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>is geen object</translation>
+    </message>
+    <message>
+        <source>&quot;state&quot; is &quot;%1&quot;, not &quot;to do&quot;, &quot;under way&quot; or &quot;done&quot;</source>
+        <translation>&quot;state&quot; is &quot;%1&quot;, niet &quot;to do&quot;, &quot;under way&quot; of &quot;done&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;line&quot; is %1, not a line number</source>
+        <translation>&quot;line&quot; is %1, geen regelnummer</translation>
+    </message>
+    <message>
+        <source>&quot;capcodes&quot; does not hold 4 entries</source>
+        <translation>&quot;capcodes&quot; heeft geen 4 elementen</translation>
+    </message>
+    <message>
+        <source>capcode %1 is %2, outside %3 to %4</source>
+        <translation>capcode %1 is %2 en ligt niet tussen %3 en %4</translation>
+    </message>
+    <message>
+        <source>capcode 1 is not given</source>
+        <translation>capcode 1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>&quot;attempts&quot; is %1</source>
+        <translation>&quot;attempts&quot; is %1</translation>
+    </message>
+    <message>
+        <source>it is %1 without an image</source>
+        <translation>hij is %1 zonder beeld</translation>
+    </message>
+    <message>
+        <source>it is of format %1; this program reads format %2</source>
+        <translation>het heeft formaat %1; dit programma leest formaat %2</translation>
+    </message>
+    <message>
+        <source>&quot;split&quot; names no parts</source>
+        <translation>&quot;split&quot; noemt geen delen</translation>
+    </message>
+    <message>
+        <source>&quot;pushed&quot; names no order</source>
+        <translation>&quot;pushed&quot; noemt geen bestelling</translation>
+    </message>
+    <message>
+        <source>&quot;extra&quot; holds %1 values for %2 other columns</source>
+        <translation>&quot;extra&quot; heeft %1 waarden voor %2 andere kolommen</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 both have capcode 1 %3</source>
+        <translation>rij %1 en %2 hebben allebei capcode 1 %3</translation>
+    </message>
+    <message>
+        <source>it holds %1 MB of blank space from byte %2: it is damaged</source>
+        <translation>het bevat vanaf byte %2 %1 MB lege ruimte: het is beschadigd</translation>
+    </message>
+    <message>
+        <source>it holds more rows than there are capcodes (%1)</source>
+        <translation>het bevat meer rijen dan er capcodes zijn (%1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (text that is not UTF-8 at byte %1)</source>
+        <translation>het is geen JSON (tekst die geen UTF-8 is bij byte %1)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>het is geen JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>het is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>it is too large to be read on this PC</source>
+        <translation>het is te groot om op deze pc te worden gelezen</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice</source>
+        <translation>de kopregel noemt de kolom &quot;%1&quot; twee keer</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;capcode&quot; (or &quot;capcode1&quot;)</source>
+        <translation>de kopregel noemt geen kolom &quot;capcode&quot; (of &quot;capcode1&quot;)</translation>
+    </message>
+    <message>
+        <source>the file is not text (a CSV file in UTF-8 or Windows-1252 is expected)</source>
+        <translation>het bestand is geen tekst (verwacht wordt een CSV-bestand in UTF-8 of Windows-1252)</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8, while the file is: the file mixes two encodings (save the list again as UTF-8)</source>
+        <translation>ze is geen UTF-8, terwijl het bestand dat wel is: het bestand mengt twee coderingen (sla de lijst opnieuw op als UTF-8)</translation>
+    </message>
+    <message>
+        <source>a quote opened here is never closed</source>
+        <translation>een hier geopend aanhalingsteken wordt nooit gesloten</translation>
+    </message>
+    <message>
+        <source>it has more cells than the header names (a %1 in a text that is not quoted?)</source>
+        <translation>ze heeft meer cellen dan de kopregel noemt (een %1 in een tekst zonder aanhalingstekens?)</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>The labels were not made: %1</source>
+        <translation>De etiketten zijn niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Some labels were not made: %1</source>
+        <translation>Sommige etiketten zijn niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The job file %1 cannot be saved: %2; its labels printed last will be printed again.</source>
+        <translation>Het opdrachtbestand %1 kan niet worden opgeslagen: %2; de laatst gedrukte etiketten worden opnieuw gedrukt.</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2</source>
+        <translation>bestelling %1 in de werkplaats %2</translation>
+    </message>
+    <message>
+        <source>order %1 in the shop %2 on %3 at %4</source>
+        <translation>bestelling %1 in de werkplaats %2 op %3 om %4</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -16,9 +16,9 @@ namespace ktx37 {
 
 namespace {
 constexpr const char* kMessageTemplates[] = {
-    kMsgIncreaseRefused, kMsgOutOfBand,  kMsgBadFormat,  kMsgTraceRefused, kMsgRecordRefused,
-    kMsgCopyRefused,     kMsgCannotOpen, kMsgCannotSave, kAskReused,       kAskIdle,
-    kMsgNoJob,           kAskReplaceJob, kMsgNoPager,
+    kMsgIncreaseRefused, kMsgOutOfBand,  kMsgBadFormat,  kMsgTraceRefused,  kMsgRecordRefused,
+    kMsgCopyRefused,     kMsgCannotOpen, kMsgCannotSave, kAskReused,        kAskIdle,
+    kMsgNoJob,           kAskReplaceJob, kMsgNoPager,    kMsgHeldElsewhere,
 };
 constexpr const char* kFieldTemplates[] = {kChannelLabel};
 constexpr const char* kPaperTemplates[] = {kPaperFrequency, kPaperBaud, kPaperCapcodeColumn};

@@ -72,8 +72,8 @@ void JobWindow::program_next() {
 }
 
 void JobWindow::enable_commands(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdNewList, cmdNewPlan, cmdOpenJob, chkLabels, cboLabelSize,
-                                                    cboLabelTarget, cmdClose})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdNewList, cmdNewPlan, cmdOpenJob, cmdOpenShop, chkLabels,
+                                                    cboLabelSize, cboLabelTarget, cmdClose})
     w->setEnabled(enabled);
 }
 

@@ -822,6 +822,46 @@
         <source>Pagers of the job</source>
         <translation>Pager des Auftrags</translation>
     </message>
+    <message>
+        <source>Bench</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Open From &amp;Shop...</source>
+        <translation>Aus dem &amp;Betrieb öffnen...</translation>
+    </message>
+    <message>
+        <source>Order %1 — shop %2</source>
+        <translation>Bestellung %1 — Betrieb %2</translation>
+    </message>
+    <message>
+        <source>Done %1   Failed %2   Under way %3   To do %4</source>
+        <translation>Erledigt %1   Fehlgeschlagen %2   In Arbeit %3   Offen %4</translation>
+    </message>
+    <message>
+        <source>Shop &amp;Address...</source>
+        <translation>Betriebs&amp;adresse...</translation>
+    </message>
+    <message>
+        <source>Shop Address</source>
+        <translation>Betriebsadresse</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s &amp;database (libpq address):</source>
+        <translation>&amp;Datenbank des Betriebs (libpq-Adresse):</translation>
+    </message>
+    <message>
+        <source>%1 — %2: done %3, failed %4, under way %5, to do %6</source>
+        <translation>%1 — %2: erledigt %3, fehlgeschlagen %4, in Arbeit %5, offen %6</translation>
+    </message>
+    <message>
+        <source>Open From Shop</source>
+        <translation>Aus dem Betrieb öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Bes&amp;tellung:</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1010,6 +1050,18 @@ Auftrag trotzdem damit anlegen?</translation>
     <message>
         <source>No pager was programmed: %1</source>
         <translation>Kein Pager programmiert: %1</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s address is not kept: it holds a password. Put the password in libpq&apos;s password file (.pgpass) and type the address without it.</source>
+        <translation>Die Adresse des Betriebs wird nicht gespeichert: sie enthält ein Passwort. Legen Sie das Passwort in der Passwortdatei von libpq (.pgpass) ab und geben Sie die Adresse ohne Passwort ein.</translation>
+    </message>
+    <message>
+        <source>The shop holds no orders.</source>
+        <translation>Der Betrieb hat keine Bestellungen.</translation>
+    </message>
+    <message>
+        <source>No row is left to do; %1 rows are under way on other benches.</source>
+        <translation>Keine Zeile mehr offen; %1 Zeilen sind an anderen Arbeitsplätzen in Arbeit.</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,7 @@ class ShopWindowTest : public QObject {
     QCOMPARE(chooser_.shown.size(), std::size_t(2));
     QCOMPARE(order_summary_text(chooser_.shown[1]), QString("ward3 — open: done 1, failed 1, under way 0, to do 1"));
     QVERIFY(window->shop_order_open());
+    QVERIFY(!window->read_only());
     QCOMPARE(window->job()->rows.size(), std::size_t(3));
     QCOMPARE(cell(*window, 0, JobRowsModel::Bench), QString("bench-1"));
     QCOMPARE(cell(*window, 2, JobRowsModel::Bench), QString());
@@ -188,6 +189,25 @@ class ShopWindowTest : public QObject {
     window->refresh_shop();
     QCOMPARE(messenger_.said.size(), std::size_t(1));
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
+  }
+
+  void aPressProgramsTheNextRowAndTheShopHasItDone() {
+    const Job job = order("ward3", 2);
+    QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
+    auto window = open_order("ward3");
+
+    QTest::keyClick(window->findChild<QTableView*>("grdRows"), Qt::Key_Return);
+
+    QCOMPARE(text_of(*window, "lblResult"), QString("PASS"));
+    QVERIFY(board_.board->eeprom() == row_image(job, 0));
+    const std::optional<ShopOrder> held = load_order(*db_, "ward3");
+    QVERIFY(held);
+    QCOMPARE(held->job.rows[0].state, RowState::Done);
+    QCOMPARE(held->benches[0], std::string("bench-w"));
+    QCOMPARE(held->job.rows[1].state, RowState::ToDo);
+    QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
+    QVERIFY(text_of(*window, "lblNext").contains("0003008"));
+    QVERIFY2(messenger_.said.empty(), qPrintable(messenger_.texts().join('|')));
   }
 
  private:

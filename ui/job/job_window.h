@@ -5,7 +5,8 @@
 // opened is remembered and opened again, where it stopped. A job that another program holds is
 // shown read-only. Closing is refused while a pager is being programmed. Where a shop is known
 // (KTX37_SHOP, else the address the operator typed), an order of the shop is opened instead: its
-// rows and totals as the shop has them, refreshed while shown.
+// rows and totals as the shop has them, refreshed while shown, and each press claims the next row
+// there as this bench.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -91,7 +92,7 @@ class JobWindow : public QDialog, private RunView {
   bool open_job_file(const std::filesystem::path& path);
 
   const Job* job() const { return job_ ? &*job_ : nullptr; }
-  bool read_only() const { return !lock_; }
+  bool read_only() const { return !lock_ && !(shop_ && bench_held_); }
   bool busy() const { return busy_; }
   void reject() override;
 
@@ -133,6 +134,7 @@ class JobWindow : public QDialog, private RunView {
   void close_shop();
   // Tells a failure of the shop once, until the shop answers again.
   void tell_shop_failure(const std::string& text);
+  void press_shop(PressContext context);
   // The window's other commands, off while a press runs.
   void enable_commands(bool enabled);
 

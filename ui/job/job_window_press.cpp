@@ -46,6 +46,14 @@ void JobWindow::program_next() {
     model_->row_changed(row);
     show_totals();
   };
+  if (shop_) {
+    press_shop(std::move(context));
+    busy_ = false;
+    enable_commands(true);
+    lblStatus->clear();
+    refresh_shop();
+    return;
+  }
   JobPress press(*job_, path_, std::move(context));
   PressResult result;
   // A row done before the program stopped may still lack its record line or label.

@@ -1,7 +1,8 @@
 // The job window on an order of the shop: the shop known (KTX37_SHOP, else the address the
 // operator typed, kept without a password), its orders listed with their totals, the one chosen
 // shown as the shop has it and read again every second and a half, so that the other benches'
-// presses show; a lost shop told once and tried again quietly on each tick.
+// presses show; a lost shop told once and tried again quietly on each tick. Each press claims
+// the next row in the shop as this bench.
 
 #include <QAction>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 
 #include "job/shop/shop_address.h"
 #include "job/shop/shop_orders.h"
+#include "job/shop/shop_press.h"
 #include "table/qt/translated_text.h"
 #include "ui/job/job_rows_model.h"
 #include "ui/job/job_window.h"
@@ -191,6 +193,45 @@ void JobWindow::refresh_shop() {
   } catch (const pg::Error& e) { tell_shop_failure(shop_failure_text(e)); } catch (const ShopError& e) {
     tell_shop_failure(e.what());
   }
+}
+
+void JobWindow::press_shop(PressContext context) {
+  ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
+  // The row claimed shows as the next one while its pager is programmed.
+  press.on_claimed([this](const ShopRow& row) {
+    lblNext->setText(
+        tr("Next: row %1").arg(row.number) +
+        (row.row.name.empty() ? QString() : QStringLiteral("  %1").arg(QString::fromStdString(row.row.name))));
+  });
+  ShopPressResult result;
+  try {
+    result = press.press();
+  } catch (const pg::Error& e) {
+    // Told whenever a press fails; the refreshes after it tell it no more.
+    shop_failure_told_ = true;
+    show_result(false, tr("FAIL: %1").arg(translated_text("Message", shop_failure_text(e))));
+    parts_.messenger->tell(shop_failure_text(e), MsgIcon::Exclamation);
+    return;
+  } catch (const ShopError& e) {
+    parts_.messenger->tell(e.what(), MsgIcon::Exclamation);
+    return;
+  }
+  using Outcome = ShopPressResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Pass: show_result(true, tr("PASS")); break;
+    case Outcome::Fail: {
+      QString text = tr("FAIL: %1").arg(translated_text("Message", result.reason));
+      if (!result.keep_pager.empty()) text += QLatin1Char('\n') + translated_text("Message", result.keep_pager);
+      show_result(false, text);
+      break;
+    }
+    case Outcome::HeldElsewhere:
+      parts_.messenger->tell(QString::fromLatin1(kMsgHeldElsewhere).arg(result.elsewhere).toStdString());
+      break;
+    case Outcome::Refused: parts_.messenger->tell(result.reason, MsgIcon::Exclamation); break;
+    case Outcome::NothingLeft: break;
+  }
+  if (!result.voided.empty()) parts_.messenger->tell(result.voided, MsgIcon::Exclamation);
 }
 
 }  // namespace ktx37

@@ -155,12 +155,19 @@ class ShopWindowTest : public QObject {
   void anotherBenchsPressShowsAtTheNextRefresh() {
     QVERIFY(push_order(*db_, order("ward3", 3), {"office", false, false, {}}).pushed);
     auto window = open_order("ward3");
+    // A row the operator looks at stays selected while nothing changes.
+    auto* rows = window->findChild<QTableView*>("grdRows");
+    rows->selectRow(2);
+    window->refresh_shop();
+    QCOMPARE(rows->selectionModel()->selectedRows().value(0).row(), 2);
+
     ShopBench other(*db_, "ward3", "bench-b");
     const Claim claim = other.claim({kTime, "/dev/ttyUSB0", blank_table()});
     QCOMPARE(claim.outcome, Claim::Outcome::Claimed);
-
     window->refresh_shop();
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 0   Failed 0   Under way 1   To do 2"));
+    // Another bench's row is not this bench's next.
+    QVERIFY2(text_of(*window, "lblNext").startsWith("Next: row 2"), qPrintable(text_of(*window, "lblNext")));
     QCOMPARE(cell(*window, 0, JobRowsModel::Bench), QString("bench-b"));
     QCOMPARE(cell(*window, 0, JobRowsModel::State), QString("under way"));
 

@@ -173,12 +173,34 @@ void JobWindow::show_job() {
   show_totals();
 }
 
-void JobWindow::show_next() {
-  const auto next = job_ ? next_row_to_press(*job_) : std::nullopt;
+std::optional<std::size_t> JobWindow::next_row() const {
+  if (!job_) return std::nullopt;
+  if (!shop_) return next_row_to_press(*job_);
+  // In the shop: this bench's own row under way first, else the first row to do; another
+  // bench's row under way is that bench's.
+  std::optional<std::size_t> to_do;
+  for (std::size_t i = 0; i < job_->rows.size(); ++i) {
+    const RowState state = job_->rows[i].state;
+    if (state == RowState::UnderWay && i < benches_.size() && benches_[i] == parts_.bench) return i;
+    if (state == RowState::ToDo && !to_do) to_do = i;
+  }
+  return to_do;
+}
+
+void JobWindow::show_next(bool select) {
+  const auto next = next_row();
   cmdProgram->setEnabled(next.has_value() && !read_only() && !busy_);
   if (!job_) {
     lblNext->clear();
     return;
+  }
+  if (!next && shop_) {
+    int elsewhere = 0;
+    for (const JobRow& row : job_->rows) elsewhere += row.state == RowState::UnderWay;
+    if (elsewhere) {
+      lblNext->setText(tr("No row is left to do here: %1 under way on other benches.").arg(elsewhere));
+      return;
+    }
   }
   if (!next) {
     lblNext->setText(tr("Every pager of this job is done."));
@@ -194,7 +216,7 @@ void JobWindow::show_next() {
   if (!row.name.empty()) text += QStringLiteral("  %1").arg(QString::fromStdString(row.name));
   text += QStringLiteral("  %1").arg(capcodes.join(QStringLiteral(", ")));
   lblNext->setText(text);
-  grdRows->selectRow(static_cast<int>(*next));
+  if (select) grdRows->selectRow(static_cast<int>(*next));
 }
 
 void JobWindow::show_totals() {

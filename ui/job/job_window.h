@@ -123,7 +123,10 @@ class JobWindow : public QDialog, private RunView {
   QString path_text() const;
   void show_problems(const QStringList& lines);
   void show_job();
-  void show_next();
+  // The row that the next press programs, as this window knows it.
+  std::optional<std::size_t> next_row() const;
+  // `select`: the next row is selected (and scrolled to).
+  void show_next(bool select = true);
   void show_totals();
   void show_result(bool pass, const QString& text);
   // job_window_shop.cpp

@@ -21,7 +21,7 @@ constexpr const char* kProgram = "ktx37prog";  // the program named in the recor
 }
 
 void JobWindow::program_next() {
-  if (busy_ || read_only() || !job_ || !next_row_to_press(*job_)) return;
+  if (busy_ || read_only() || !job_ || !next_row()) return;
   // A pager that holds a capcode written before is asked about: the record as it stands now.
   const auto written = written_capcodes(kMsgNoPager);
   if (!written) return;

@@ -181,6 +181,7 @@ void JobWindow::refresh_shop() {
     if (!order) throw ShopError("The shop holds no order named " + job_->name + ".");
     shop_failure_told_ = false;
     const bool same_rows = order->job.rows.size() == job_->rows.size();
+    const auto next_before = next_row();
     *job_ = std::move(order->job);
     benches_ = std::move(order->benches);
     // The same rows again keep the table's scroll and selection.
@@ -188,7 +189,8 @@ void JobWindow::refresh_shop() {
       model_->rows_changed();
     else
       model_->show_job(job(), &benches_);
-    show_next();
+    // The operator may be looking at other rows: the table moves only when the next row does.
+    show_next(!same_rows || next_row() != next_before);
     show_totals();
   } catch (const pg::Error& e) { tell_shop_failure(shop_failure_text(e)); } catch (const ShopError& e) {
     tell_shop_failure(e.what());

@@ -862,6 +862,10 @@
         <source>&amp;Order:</source>
         <translation>Bes&amp;tellung:</translation>
     </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Hier ist keine Zeile mehr offen: %1 an anderen Arbeitsplätzen in Arbeit.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -862,6 +862,10 @@
         <source>&amp;Order:</source>
         <translation>Or&amp;dre&#xa0;:</translation>
     </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Plus aucune ligne à faire ici&#xa0;: %1 en cours sur d&apos;autres postes.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

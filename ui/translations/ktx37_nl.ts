@@ -862,6 +862,10 @@
         <source>&amp;Order:</source>
         <translation>&amp;Bestelling:</translation>
     </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Hier is geen rij meer te doen: %1 bezig op andere werkplekken.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -28,6 +28,8 @@ constexpr const char* kShopKey = "job/shop";
 constexpr const char* kProgram = "ktx37prog";
 // Often enough that another bench's press shows within two seconds.
 constexpr int kRefreshMs = 1500;
+// A shop that does not answer holds the window no longer than this (the address may say otherwise).
+constexpr int kConnectSeconds = 3;
 
 QSettings window_settings() { return QSettings(QStringLiteral("ktx37"), QStringLiteral("ktx37prog")); }
 }  // namespace
@@ -92,7 +94,7 @@ bool JobWindow::connect_shop() {
   if (shop_ && shop_address_ == address) return true;
   close_shop();
   try {
-    shop_ = std::make_unique<Shop>(address, kProgram);
+    shop_ = std::make_unique<Shop>(address, kProgram, kConnectSeconds);
     shop_address_ = address;
     return true;
   } catch (const pg::Error& e) {

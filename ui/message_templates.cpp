@@ -115,6 +115,7 @@ constexpr const char* kMessageTemplates[] = {
     kFileNotUtf8,
     kFileNotJson,
     kMsgWasPushed,
+    kMsgHeldElsewhere,
 };
 constexpr const char* kFieldTemplates[] = {kChannelLabel};
 constexpr const char* kPaperTemplates[] = {kPaperFrequency, kPaperBaud, kPaperCapcodeColumn};

@@ -103,8 +103,12 @@ std::vector<std::uint8_t> Result::bytes(int row, int column) const {
 
 std::int64_t Result::changed() const { return std::strtoll(PQcmdTuples(result_.get()), nullptr, 10); }
 
-Connection::Connection(const std::string& conninfo, const std::string& application)
-    : conn_(nullptr, PQfinish), conninfo_(conninfo), application_(application), secrets_(shop_secrets(conninfo)) {
+Connection::Connection(const std::string& conninfo, const std::string& application, int connect_seconds)
+    : conn_(nullptr, PQfinish),
+      conninfo_(conninfo),
+      application_(application),
+      connect_seconds_(std::to_string(connect_seconds)),
+      secrets_(shop_secrets(conninfo)) {
   connect();
 }
 
@@ -123,8 +127,8 @@ void Connection::connect() {
   const std::array<const char*, 9> keywords{"connect_timeout",           "keepalives_idle",  "keepalives_interval",
                                             "keepalives_count",          "tcp_user_timeout", "dbname",
                                             "fallback_application_name", "client_encoding",  nullptr};
-  const std::array<const char*, 9> values{"10",   "10",   "5", "3", "30000", conninfo_.c_str(), application_.c_str(),
-                                          "UTF8", nullptr};
+  const std::array<const char*, 9> values{connect_seconds_.c_str(), "10",   "5",    "3", "30000", conninfo_.c_str(),
+                                          application_.c_str(),     "UTF8", nullptr};
   conn_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
   if (!conn_) throw Error("out of memory", "", true);
   if (PQstatus(conn_.get()) != CONNECTION_OK) throw connection_error();

@@ -70,10 +70,13 @@ class Result {
 
 class Connection {
  public:
+  static constexpr int kConnectSeconds = 10;
+
   // Connects to the database that `conninfo` names (a libpq connection string or URI, read by
   // libpq alone: .pgpass, service files and sslmode work as libpq documents them). Texts are
-  // exchanged in UTF-8. Throws Error.
-  Connection(const std::string& conninfo, const std::string& application);
+  // exchanged in UTF-8. A server that does not answer is given up after `connect_seconds` unless
+  // `conninfo` sets connect_timeout itself. Throws Error.
+  Connection(const std::string& conninfo, const std::string& application, int connect_seconds = kConnectSeconds);
   Connection(Connection&&) noexcept;
   Connection& operator=(Connection&&) noexcept;
   ~Connection();
@@ -111,6 +114,7 @@ class Connection {
   std::unique_ptr<pg_conn, void (*)(pg_conn*)> conn_;
   std::string conninfo_;
   std::string application_;
+  std::string connect_seconds_;
   std::vector<std::string> secrets_;  // kept out of every message
   mutable bool broken_ = false;       // a statement found the connection gone
 };

@@ -12,8 +12,8 @@ std::string shop_failure_text(const pg::Error& error) {
   return text;
 }
 
-Shop::Shop(const std::string& address, const std::string& program)
-    : db_(address, program), shown_(redacted_shop(address)) {
+Shop::Shop(const std::string& address, const std::string& program, int connect_seconds)
+    : db_(address, program, connect_seconds), shown_(redacted_shop(address)) {
   check_shop_schema(db_);
 }
 

@@ -28,7 +28,7 @@ class Shop {
  public:
   // Connects and checks the schema's version. Throws pg::Error or ShopError (a schema of
   // another version, or none).
-  Shop(const std::string& address, const std::string& program);
+  Shop(const std::string& address, const std::string& program, int connect_seconds = pg::Connection::kConnectSeconds);
 
   pg::Connection& db() { return db_; }
   // The shop's address as the operator may see it (no password).

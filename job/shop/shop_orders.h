@@ -30,6 +30,20 @@ struct ShopOrder {
   std::vector<std::string> benches;  // per row: the bench that holds it under way or did it, or ""
 };
 
+// An order in the shop's list: its rows counted done, failed (not done, with a reason), under
+// way (on a bench, without a reason) and to do (the rest).
+struct OrderSummary {
+  std::string name;
+  std::string state;
+  int done = 0;
+  int failed = 0;
+  int under_way = 0;
+  int to_do = 0;
+};
+
+// Every order of the shop, by name.
+std::vector<OrderSummary> list_orders(pg::Connection& db);
+
 // The order named `name`; nullopt when the shop has none.
 std::optional<ShopOrder> load_order(pg::Connection& db, const std::string& name);
 

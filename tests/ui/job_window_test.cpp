@@ -31,6 +31,7 @@
 #include "pager/capcode.h"
 #include "production/written_capcodes.h"
 #include "tests/link/fake_link.h"
+#include "tests/ui/board_side.h"
 #include "ui/job/job_rows_model.h"
 #include "ui/job/job_window.h"
 #include "ui/job/plan_dialog.h"
@@ -41,26 +42,6 @@
 namespace ktx37::test {
 
 namespace {
-
-// A simulated board on port 1 of a fresh fake link for every press.
-struct BoardSide {
-  BoardSide() : board(std::make_shared<SimBoard>(blank_table())) {}
-  LinkFactory factory() {
-    return [this] {
-      auto clock = std::make_unique<FakeClock>();
-      auto port = std::make_unique<FakePort>(*clock);
-      if (present) port->attach(1, board_line(board));
-      auto pump = std::make_unique<FakePump>(*clock, *port);
-      pump->on_events = [this] {
-        if (on_events) on_events();
-      };
-      return LinkKit{std::move(port), std::move(clock), std::move(pump)};
-    };
-  }
-  std::shared_ptr<SimBoard> board;
-  bool present = true;
-  std::function<void()> on_events;  // while a press waits on the board
-};
 
 class FakeWritten : public WrittenCapcodes {
  public:

@@ -36,22 +36,29 @@ QString row_state_text(const JobRow& row) {
   return QCoreApplication::translate("JobWindow", "to do");
 }
 
-void JobRowsModel::show_job(const Job* job) {
+void JobRowsModel::show_job(const Job* job, const std::vector<std::string>* benches) {
   beginResetModel();
   job_ = job;
+  benches_ = benches;
   endResetModel();
+}
+
+void JobRowsModel::rows_changed() {
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void JobRowsModel::row_changed(std::size_t index) {
   const int row = static_cast<int>(index);
-  emit dataChanged(this->index(row, 0), this->index(row, ColumnCount - 1));
+  emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
 }
 
 int JobRowsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !job_ ? 0 : static_cast<int>(job_->rows.size());
 }
 
-int JobRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int JobRowsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount + (benches_ ? 1 : 0);
+}
 
 QVariant JobRowsModel::data(const QModelIndex& index, int role) const {
   if (!job_ || !index.isValid() || index.row() >= rowCount()) return {};
@@ -71,6 +78,10 @@ QVariant JobRowsModel::data(const QModelIndex& index, int role) const {
       return capcode ? QString::fromStdString(capcode_text(*capcode)) : QString();
     }
     case State: return row_state_text(row);
+    case Bench: {
+      const auto at = static_cast<std::size_t>(index.row());
+      return benches_ && at < benches_->size() ? QString::fromStdString((*benches_)[at]) : QString();
+    }
     default: return {};
   }
 }
@@ -81,8 +92,9 @@ QVariant JobRowsModel::headerData(int section, Qt::Orientation orientation, int 
       QT_TRANSLATE_NOOP("JobWindow", "Row"),       QT_TRANSLATE_NOOP("JobWindow", "Line"),
       QT_TRANSLATE_NOOP("JobWindow", "Name"),      QT_TRANSLATE_NOOP("JobWindow", "Capcode 1"),
       QT_TRANSLATE_NOOP("JobWindow", "Capcode 2"), QT_TRANSLATE_NOOP("JobWindow", "Capcode 3"),
-      QT_TRANSLATE_NOOP("JobWindow", "Capcode 4"), QT_TRANSLATE_NOOP("JobWindow", "State")};
-  if (section < 0 || section >= ColumnCount) return {};
+      QT_TRANSLATE_NOOP("JobWindow", "Capcode 4"), QT_TRANSLATE_NOOP("JobWindow", "State"),
+      QT_TRANSLATE_NOOP("JobWindow", "Bench")};
+  if (section < 0 || section >= columnCount()) return {};
   return QCoreApplication::translate("JobWindow", kHeaders[section]);
 }
 

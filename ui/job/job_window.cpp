@@ -71,7 +71,8 @@ void JobWindow::build() {
   cmdNewList = button(this, "cmdNewList", QT_TR_NOOP("New From &List..."));
   cmdNewPlan = button(this, "cmdNewPlan", QT_TR_NOOP("New From &Plan..."));
   cmdOpenJob = button(this, "cmdOpenJob", QT_TR_NOOP("&Open Job..."));
-  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob}) top->addWidget(b);
+  cmdOpenShop = button(this, "cmdOpenShop", QT_TR_NOOP("Open From &Shop..."));
+  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob, cmdOpenShop}) top->addWidget(b);
   top->addStretch();
   layout->addLayout(top);
   connect(cmdNewList, &QPushButton::clicked, this, [this] { new_from_list(); });
@@ -152,14 +153,19 @@ void JobWindow::build() {
   setTabOrder(cboLabelTarget, cmdNewList);
   setTabOrder(cmdNewList, cmdNewPlan);
   setTabOrder(cmdNewPlan, cmdOpenJob);
-  setTabOrder(cmdOpenJob, cmdClose);
-  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob}) b->setAutoDefault(false);
+  setTabOrder(cmdOpenJob, cmdOpenShop);
+  setTabOrder(cmdOpenShop, cmdClose);
+  for (QPushButton* b : {cmdNewList, cmdNewPlan, cmdOpenJob, cmdOpenShop}) b->setAutoDefault(false);
+  build_shop_commands();
 }
 
 void JobWindow::show_job() {
-  model_->show_job(job());
+  model_->show_job(job(), shop_ ? &benches_ : nullptr);
   const bool open = job_.has_value();
-  if (open) {
+  if (open && shop_) {
+    lblJob->setText(
+        tr("Order %1 — shop %2").arg(QString::fromStdString(job_->name), QString::fromStdString(shop_->shown())));
+  } else if (open) {
     lblJob->setText(tr("Job %1 — %2").arg(QString::fromStdString(job_->name), QDir::toNativeSeparators(path_text())));
   } else {
     lblJob->setText(tr("No job open: make one from a list or a plan, or open one."));
@@ -168,12 +174,34 @@ void JobWindow::show_job() {
   show_totals();
 }
 
-void JobWindow::show_next() {
-  const auto next = job_ ? next_row_to_press(*job_) : std::nullopt;
+std::optional<std::size_t> JobWindow::next_row() const {
+  if (!job_) return std::nullopt;
+  if (!shop_) return next_row_to_press(*job_);
+  // In the shop: this bench's own row under way first, else the first row to do; another
+  // bench's row under way is that bench's.
+  std::optional<std::size_t> to_do;
+  for (std::size_t i = 0; i < job_->rows.size(); ++i) {
+    const RowState state = job_->rows[i].state;
+    if (state == RowState::UnderWay && i < benches_.size() && benches_[i] == parts_.bench) return i;
+    if (state == RowState::ToDo && !to_do) to_do = i;
+  }
+  return to_do;
+}
+
+void JobWindow::show_next(bool select) {
+  const auto next = next_row();
   cmdProgram->setEnabled(next.has_value() && !read_only() && !busy_);
   if (!job_) {
     lblNext->clear();
     return;
+  }
+  if (!next && shop_) {
+    int elsewhere = 0;
+    for (const JobRow& row : job_->rows) elsewhere += row.state == RowState::UnderWay;
+    if (elsewhere) {
+      lblNext->setText(tr("No row is left to do here: %1 under way on other benches.").arg(elsewhere));
+      return;
+    }
   }
   if (!next) {
     lblNext->setText(tr("Every pager of this job is done."));
@@ -189,7 +217,7 @@ void JobWindow::show_next() {
   if (!row.name.empty()) text += QStringLiteral("  %1").arg(QString::fromStdString(row.name));
   text += QStringLiteral("  %1").arg(capcodes.join(QStringLiteral(", ")));
   lblNext->setText(text);
-  grdRows->selectRow(static_cast<int>(*next));
+  if (select) grdRows->selectRow(static_cast<int>(*next));
 }
 
 void JobWindow::show_totals() {
@@ -198,6 +226,17 @@ void JobWindow::show_totals() {
     return;
   }
   const JobTotals t = job_totals(*job_);
+  if (shop_) {
+    // Another bench's row under way is not to do here.
+    int under_way = 0;
+    for (const JobRow& row : job_->rows) under_way += row.state == RowState::UnderWay && !row_failed(row);
+    lblTotals->setText(tr("Done %1   Failed %2   Under way %3   To do %4")
+                           .arg(t.done)
+                           .arg(t.failed)
+                           .arg(under_way)
+                           .arg(t.to_do - under_way));
+    return;
+  }
   lblTotals->setText(tr("Done %1   Failed %2   To do %3").arg(t.done).arg(t.failed).arg(t.to_do));
 }
 
@@ -227,6 +266,7 @@ void JobWindow::open_job() {
 
 void JobWindow::close_job() {
   finish_labels();
+  close_shop();
   lock_.reset();
   job_.reset();
   path_.clear();
@@ -265,6 +305,7 @@ bool JobWindow::open_job_file(const std::filesystem::path& path) {
 
 void JobWindow::take_job(Job job, const std::filesystem::path& path, LockAttempt attempt) {
   finish_labels();
+  close_shop();
   // A job that was split, or pushed into the shop, is shown read-only: its parts, or the shop's
   // order, are programmed instead.
   const std::string refusal = run_refusal(job);

@@ -3,7 +3,10 @@
 // window's current table, or opens one, shows its rows in the colours of their states, and
 // programs the next pager on each Enter, with a large PASS or FAIL after each. The last job
 // opened is remembered and opened again, where it stopped. A job that another program holds is
-// shown read-only. Closing is refused while a pager is being programmed.
+// shown read-only. Closing is refused while a pager is being programmed. Where a shop is known
+// (KTX37_SHOP, else the address the operator typed), an order of the shop is opened instead: its
+// rows and totals as the shop has them, refreshed while shown, and each press claims the next row
+// there as this bench.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,8 +18,11 @@
 
 #include "files/job_lock.h"
 #include "job/job.h"
+#include "job/job_press.h"
 #include "job/make_job.h"
 #include "job/printed.h"
+#include "job/shop/shop.h"
+#include "job/shop/shop_bench.h"
 #include "link/board_link.h"
 #include "link/link_kit.h"
 #include "link/run_view.h"
@@ -35,10 +41,12 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace ktx37 {
 
 class JobRowsModel;
+class OrderChooser;
 
 // What the job window works with besides the main window's table.
 struct JobWindowParts {
@@ -50,6 +58,8 @@ struct JobWindowParts {
   ProgrammingRecord* record = nullptr;              // where each pager done is recorded
   LockHolder me;                                    // this program, as the lock names it
   std::function<LocalTime()> now = local_time_now;  // the local clock
+  OrderChooser* orders = nullptr;                   // the order of the shop to open
+  std::string bench;                                // this bench's name in the shop
 };
 
 class JobWindow : public QDialog, private RunView {
@@ -66,11 +76,23 @@ class JobWindow : public QDialog, private RunView {
   void new_from_plan();
   void open_job();
   void program_next();
+  // job_window_shop.cpp
+  void open_from_shop();
+  // Keeps `address` as this window's shop; false (told) when it holds a password.
+  bool set_shop_address(const QString& address);
+  // The shop known to the window: KTX37_SHOP, else the address kept; empty when none.
+  static QString shop_address();
+  // Opens the order `name` of the shop; false (told) when the shop cannot be reached or has none.
+  bool open_shop_order(const std::string& name);
+  // Reads the open order from the shop again (the timer's work).
+  void refresh_shop();
+  bool shop_order_open() const { return shop_ != nullptr && job_.has_value(); }
+
   // Opens the job file at `path`; false (told) when it cannot be read.
   bool open_job_file(const std::filesystem::path& path);
 
   const Job* job() const { return job_ ? &*job_ : nullptr; }
-  bool read_only() const { return !lock_; }
+  bool read_only() const { return !lock_ && !(shop_ && bench_held_); }
   bool busy() const { return busy_; }
   void reject() override;
 
@@ -101,9 +123,21 @@ class JobWindow : public QDialog, private RunView {
   QString path_text() const;
   void show_problems(const QStringList& lines);
   void show_job();
-  void show_next();
+  // The row that the next press programs, as this window knows it.
+  std::optional<std::size_t> next_row() const;
+  // `select`: the next row is selected (and scrolled to).
+  void show_next(bool select = true);
   void show_totals();
   void show_result(bool pass, const QString& text);
+  // job_window_shop.cpp
+  void build_shop_commands();
+  void ask_shop_address();
+  // Connects to the shop when not connected yet; false (told) when it cannot.
+  bool connect_shop();
+  void close_shop();
+  // Tells a failure of the shop once, until the shop answers again.
+  void tell_shop_failure(const std::string& text);
+  void press_shop(PressContext context);
   // The window's other commands, off while a press runs.
   void enable_commands(bool enabled);
 
@@ -121,12 +155,20 @@ class JobWindow : public QDialog, private RunView {
   std::unique_ptr<LabelSink> labels_;
   std::optional<RecordWrittenCapcodes> written_now_;
   bool busy_ = false;
+  std::unique_ptr<Shop> shop_;
+  std::unique_ptr<ShopBench> bench_;
+  std::string shop_address_;          // the address shop_ was connected to
+  std::vector<std::string> benches_;  // per row of the order: who holds or did it
+  bool bench_held_ = false;
+  bool shop_failure_told_ = false;
+  QTimer* shop_timer_ = nullptr;
   int progress_value_ = 0;
 
   JobRowsModel* model_ = nullptr;
   QPushButton* cmdNewList = nullptr;
   QPushButton* cmdNewPlan = nullptr;
   QPushButton* cmdOpenJob = nullptr;
+  QPushButton* cmdOpenShop = nullptr;
   QLabel* lblJob = nullptr;
   QLabel* lblInUse = nullptr;
   QListWidget* lstProblems = nullptr;

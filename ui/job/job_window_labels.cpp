@@ -86,6 +86,8 @@ LabelSink* JobWindow::label_sink() {
   if (labels_) return labels_.get();
   const auto size = label_size(cboLabelSize->currentText().toStdString());
   if (!size) return nullptr;
+  // An order of the shop has no job file to keep a PDF beside: its labels go to a printer.
+  if (shop_ && cboLabelTarget->currentIndex() == 0) return nullptr;
   if (cboLabelTarget->currentIndex() == 0) {
     // The file keeps the labels of the job's earlier runs into it.
     labels_ = std::make_unique<PdfLabelSink>(labels_pdf_path(), *size, labels_made(*job_));
@@ -103,8 +105,9 @@ LabelSink* JobWindow::label_sink() {
 
 void JobWindow::finish_labels() {
   if (!labels_) return;
-  // A sink is made only for a press, which this window's lock allows.
-  const std::string error = send_held_labels(*job_, path_, *labels_);
+  // A sink is made only for a press, which this window's lock (or the shop) allows; the shop
+  // keeps no labels held back in a job file.
+  const std::string error = shop_ ? labels_->finish().error : send_held_labels(*job_, path_, *labels_);
   labels_.reset();
   if (!error.empty()) parts_.messenger->tell(error, MsgIcon::Exclamation);
 }

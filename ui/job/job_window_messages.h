@@ -29,6 +29,15 @@ inline constexpr const char* kMsgWasSplit =
     QT_TRANSLATE_NOOP("Message", "This job was split into %1: program its parts.");
 inline constexpr const char* kMsgWasPushed =
     QT_TRANSLATE_NOOP("Message", "This job was pushed as %1: program the order from the shop.");
+// The shop's address typed in the job window is not kept with a password.
+inline constexpr const char* kMsgShopPassword =
+    QT_TRANSLATE_NOOP("Message",
+                      "The shop's address is not kept: it holds a password. Put the password in libpq's password "
+                      "file (.pgpass) and type the address without it.");
+inline constexpr const char* kMsgNoOrders = QT_TRANSLATE_NOOP("Message", "The shop holds no orders.");
+// %1 is the number of rows.
+inline constexpr const char* kMsgHeldElsewhere =
+    QT_TRANSLATE_NOOP("Message", "No row is left to do; %1 rows are under way on other benches.");
 inline constexpr const char* kAskReplaceJob = QT_TRANSLATE_NOOP("Message", "%1 already exists. Replace it?");
 
 }  // namespace ktx37

@@ -21,7 +21,7 @@ constexpr const char* kProgram = "ktx37prog";  // the program named in the recor
 }
 
 void JobWindow::program_next() {
-  if (busy_ || read_only() || !job_ || !next_row_to_press(*job_)) return;
+  if (busy_ || read_only() || !job_ || !next_row()) return;
   // A pager that holds a capcode written before is asked about: the record as it stands now.
   const auto written = written_capcodes(kMsgNoPager);
   if (!written) return;
@@ -46,6 +46,14 @@ void JobWindow::program_next() {
     model_->row_changed(row);
     show_totals();
   };
+  if (shop_) {
+    press_shop(std::move(context));
+    busy_ = false;
+    enable_commands(true);
+    lblStatus->clear();
+    refresh_shop();
+    return;
+  }
   JobPress press(*job_, path_, std::move(context));
   PressResult result;
   // A row done before the program stopped may still lack its record line or label.
@@ -72,8 +80,8 @@ void JobWindow::program_next() {
 }
 
 void JobWindow::enable_commands(bool enabled) {
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdNewList, cmdNewPlan, cmdOpenJob, chkLabels, cboLabelSize,
-                                                    cboLabelTarget, cmdClose})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdNewList, cmdNewPlan, cmdOpenJob, cmdOpenShop, chkLabels,
+                                                    cboLabelSize, cboLabelTarget, cmdClose})
     w->setEnabled(enabled);
 }
 

@@ -28,6 +28,7 @@ void run_job_window(QWidget* parent, const Table& template_table, Messenger& mes
   parts.make_link = make_link;
   parts.record = &record;
   parts.me = this_program();
+  parts.bench = QSysInfo::machineHostName().toStdString();
   JobWindow window(parent, std::move(parts), template_table);
   window.open_last_job();
   window.exec();

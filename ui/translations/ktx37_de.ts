@@ -822,6 +822,50 @@
         <source>Pagers of the job</source>
         <translation>Pager des Auftrags</translation>
     </message>
+    <message>
+        <source>Bench</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Open From &amp;Shop...</source>
+        <translation>Aus der &amp;Werkstatt öffnen...</translation>
+    </message>
+    <message>
+        <source>Order %1 — shop %2</source>
+        <translation>Bestellung %1 — Werkstatt %2</translation>
+    </message>
+    <message>
+        <source>Done %1   Failed %2   Under way %3   To do %4</source>
+        <translation>Erledigt %1   Fehlgeschlagen %2   In Arbeit %3   Offen %4</translation>
+    </message>
+    <message>
+        <source>Shop &amp;Address...</source>
+        <translation>Werkstatt&amp;adresse...</translation>
+    </message>
+    <message>
+        <source>Shop Address</source>
+        <translation>Werkstattadresse</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s &amp;database (libpq address):</source>
+        <translation>&amp;Datenbank der Werkstatt (libpq-Adresse):</translation>
+    </message>
+    <message>
+        <source>%1 — %2: done %3, failed %4, under way %5, to do %6</source>
+        <translation>%1 — %2: erledigt %3, fehlgeschlagen %4, in Arbeit %5, offen %6</translation>
+    </message>
+    <message>
+        <source>Open From Shop</source>
+        <translation>Aus der Werkstatt öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Bes&amp;tellung:</translation>
+    </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Hier ist keine Zeile mehr offen: %1 an anderen Arbeitsplätzen in Arbeit.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1422,6 +1466,18 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
     <message>
         <source>order %1 in the shop %2</source>
         <translation>Bestellung %1 in der Werkstatt %2</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s address is not kept: it holds a password. Put the password in libpq&apos;s password file (.pgpass) and type the address without it.</source>
+        <translation>Die Adresse der Werkstatt wird nicht gespeichert: sie enthält ein Passwort. Legen Sie das Passwort in der Passwortdatei von libpq (.pgpass) ab und geben Sie die Adresse ohne Passwort ein.</translation>
+    </message>
+    <message>
+        <source>The shop holds no orders.</source>
+        <translation>Die Werkstatt hat keine Bestellungen.</translation>
+    </message>
+    <message>
+        <source>No row is left to do; %1 rows are under way on other benches.</source>
+        <translation>Keine Zeile mehr offen; %1 Zeilen sind an anderen Arbeitsplätzen in Arbeit.</translation>
     </message>
     <message>
         <source>order %1 in the shop %2 on %3 at %4</source>

@@ -822,6 +822,50 @@
         <source>Pagers of the job</source>
         <translation>Récepteurs de la commande</translation>
     </message>
+    <message>
+        <source>Bench</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Open From &amp;Shop...</source>
+        <translation>Ouvrir depuis l&apos;atel&amp;ier...</translation>
+    </message>
+    <message>
+        <source>Order %1 — shop %2</source>
+        <translation>Ordre %1 — atelier %2</translation>
+    </message>
+    <message>
+        <source>Done %1   Failed %2   Under way %3   To do %4</source>
+        <translation>Faits %1   Échecs %2   En cours %3   À faire %4</translation>
+    </message>
+    <message>
+        <source>Shop &amp;Address...</source>
+        <translation>&amp;Adresse de l&apos;atelier...</translation>
+    </message>
+    <message>
+        <source>Shop Address</source>
+        <translation>Adresse de l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s &amp;database (libpq address):</source>
+        <translation>&amp;Base de données de l&apos;atelier (adresse libpq)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 — %2: done %3, failed %4, under way %5, to do %6</source>
+        <translation>%1 — %2&#xa0;: faits %3, échecs %4, en cours %5, à faire %6</translation>
+    </message>
+    <message>
+        <source>Open From Shop</source>
+        <translation>Ouvrir depuis l&apos;atelier</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Or&amp;dre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Plus aucune ligne à faire ici&#xa0;: %1 en cours sur d&apos;autres postes.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1422,6 +1466,18 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
     <message>
         <source>order %1 in the shop %2</source>
         <translation>liste %1 dans l&apos;atelier %2</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s address is not kept: it holds a password. Put the password in libpq&apos;s password file (.pgpass) and type the address without it.</source>
+        <translation>L&apos;adresse de l&apos;atelier n&apos;est pas conservée&#xa0;: elle contient un mot de passe. Mettez le mot de passe dans le fichier de mots de passe de libpq (.pgpass) et tapez l&apos;adresse sans lui.</translation>
+    </message>
+    <message>
+        <source>The shop holds no orders.</source>
+        <translation>L&apos;atelier n&apos;a aucun ordre.</translation>
+    </message>
+    <message>
+        <source>No row is left to do; %1 rows are under way on other benches.</source>
+        <translation>Plus aucune ligne à faire&#xa0;; %1 lignes sont en cours sur d&apos;autres postes.</translation>
     </message>
     <message>
         <source>order %1 in the shop %2 on %3 at %4</source>

@@ -822,6 +822,50 @@
         <source>Pagers of the job</source>
         <translation>Pagers van de opdracht</translation>
     </message>
+    <message>
+        <source>Bench</source>
+        <translation>Werkplek</translation>
+    </message>
+    <message>
+        <source>Open From &amp;Shop...</source>
+        <translation>Uit &amp;werkplaats openen...</translation>
+    </message>
+    <message>
+        <source>Order %1 — shop %2</source>
+        <translation>Bestelling %1 — werkplaats %2</translation>
+    </message>
+    <message>
+        <source>Done %1   Failed %2   Under way %3   To do %4</source>
+        <translation>Klaar %1   Mislukt %2   Bezig %3   Te doen %4</translation>
+    </message>
+    <message>
+        <source>Shop &amp;Address...</source>
+        <translation>Werkplaats&amp;adres...</translation>
+    </message>
+    <message>
+        <source>Shop Address</source>
+        <translation>Werkplaatsadres</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s &amp;database (libpq address):</source>
+        <translation>&amp;Database van de werkplaats (libpq-adres):</translation>
+    </message>
+    <message>
+        <source>%1 — %2: done %3, failed %4, under way %5, to do %6</source>
+        <translation>%1 — %2: klaar %3, mislukt %4, bezig %5, te doen %6</translation>
+    </message>
+    <message>
+        <source>Open From Shop</source>
+        <translation>Uit werkplaats openen</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Bestelling:</translation>
+    </message>
+    <message>
+        <source>No row is left to do here: %1 under way on other benches.</source>
+        <translation>Hier is geen rij meer te doen: %1 bezig op andere werkplekken.</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1422,6 +1466,18 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
     <message>
         <source>order %1 in the shop %2</source>
         <translation>bestelling %1 in de werkplaats %2</translation>
+    </message>
+    <message>
+        <source>The shop&apos;s address is not kept: it holds a password. Put the password in libpq&apos;s password file (.pgpass) and type the address without it.</source>
+        <translation>Het adres van de werkplaats wordt niet bewaard: het bevat een wachtwoord. Zet het wachtwoord in het wachtwoordbestand van libpq (.pgpass) en typ het adres zonder wachtwoord.</translation>
+    </message>
+    <message>
+        <source>The shop holds no orders.</source>
+        <translation>De werkplaats heeft geen bestellingen.</translation>
+    </message>
+    <message>
+        <source>No row is left to do; %1 rows are under way on other benches.</source>
+        <translation>Geen rij meer te doen; %1 rijen zijn bezig op andere werkplekken.</translation>
     </message>
     <message>
         <source>order %1 in the shop %2 on %3 at %4</source>

@@ -87,6 +87,23 @@ TEST_F(ShopOrders, APushedOrderIsPulledBackByteForByte) {
   EXPECT_EQ(load_order(db(), "ward3")->state, kOrderPulled);
 }
 
+// The list that a bench chooses from: every order, its rows counted once each.
+TEST_F(ShopOrders, TheListCountsEveryOrdersRowsByState) {
+  ASSERT_TRUE(push_order(db(), varied_job(), {"bench-1", false, false, {}}).pushed);
+  ASSERT_TRUE(push_order(db(), shop_job("ward1", 2, 3000), {"bench-1", false, false, {}}).pushed);
+  ShopBench bench(db(), "ward1", "bench-b");
+  ASSERT_EQ(bench.claim({"2026-12-13T11:00:00+01:00", "/dev/ttyUSB0", {}}).outcome, Claim::Outcome::Claimed);
+
+  const std::vector<OrderSummary> orders = list_orders(db());
+  ASSERT_EQ(orders.size(), 2u);
+  const auto counts = [](const OrderSummary& o) { return std::vector{o.done, o.failed, o.under_way, o.to_do}; };
+  EXPECT_EQ(orders[0].name, "ward1");
+  EXPECT_EQ(orders[0].state, kOrderOpen);
+  EXPECT_EQ(counts(orders[0]), (std::vector{0, 0, 1, 1}));
+  EXPECT_EQ(orders[1].name, "ward3");
+  EXPECT_EQ(counts(orders[1]), (std::vector{2, 1, 0, 2}));
+}
+
 TEST_F(ShopOrders, ARowThatAJobFileLeftUnderWayIsHeldByTheBenchAndBoardThatRanIt) {
   Job job = shop_job("ward3", 3);
   mark_done(job, 0);  // on /dev/ttyUSB0

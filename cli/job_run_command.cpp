@@ -25,6 +25,7 @@
 #include "files/job_lock.h"
 #include "files/qt/local_path.h"
 #include "job/job_file.h"
+#include "job/job_messages.h"
 #include "job/job_press.h"
 #include "job/label_queue.h"
 #include "job/labels/label_pdf.h"
@@ -111,12 +112,13 @@ int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std
     using Outcome = ShopPressResult::Outcome;
     if (result.outcome == Outcome::NothingLeft) break;
     if (result.outcome == Outcome::HeldElsewhere) {
-      print_out(QString("No row is left to do; %1 rows are under way on other benches.\n").arg(result.elsewhere));
+      print_out(QString::fromStdString(fill_message(kMsgHeldElsewhere, {std::to_string(result.elsewhere)})) + '\n');
       break;
     }
     if (result.outcome == Outcome::Refused) {
       print_error(QString::fromStdString(result.reason));
-      return kExitFailure;
+      status = kExitFailure;
+      break;
     }
     if (result.outcome == Outcome::Pass) {
       print_out(QString("PASS  row %1\n").arg(result.row));
@@ -131,6 +133,10 @@ int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std
   }
   const JobTotals left = shop_totals(shop.db(), order);
   if (left.failed == 0 && left.to_do == 0) print_out("Every row of the job is done.\n");
+  if (const std::string error = press.finish_labels(); !error.empty()) {
+    print_error("labels: " + QString::fromStdString(error));
+    status = kExitFailure;
+  }
   return status;
 }
 
@@ -289,12 +295,6 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
       return run_shop_presses(*shop_db, *shop_bench, file.toStdString(), shop_rows, context, presses, interactive,
                               traced.command());
     });
-    if (sink) {
-      if (const LabelsOut out = sink->finish(); !out.error.empty()) {
-        print_error("labels: " + QString::fromStdString(out.error));
-        return kExitFailure;
-      }
-    }
     return status;
   }
   JobPress press(*job, path, std::move(context));

@@ -223,4 +223,8 @@ inline constexpr const char* kFileNotJson = KTX37_TRANSLATABLE("Message", "it is
 inline constexpr const char* kFileNotJsonObject = KTX37_TRANSLATABLE("Message", "it is not a JSON object");
 inline constexpr const char* kFileTooLarge = KTX37_TRANSLATABLE("Message", "it is too large to be read on this PC");
 
+// No row of a shop's order is left for this bench; %1 is the number under way on other benches.
+inline constexpr const char* kMsgHeldElsewhere =
+    KTX37_TRANSLATABLE("Message", "No row is left to do; %1 rows are under way on other benches.");
+
 }  // namespace ktx37

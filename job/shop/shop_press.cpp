@@ -79,8 +79,8 @@ ShopPressResult ShopPress::finish(const ShopRow& row, const Table& image) {
     JobRow done = row.row;
     done.time = iso_8601(time);
     const LabelsOut out = context_.labels->add(label_of(order_, done, image, row.number));
+    mark_labels_out(out);
     if (out.error.empty()) {
-      bench_.mark_labelled(row.number);
       step(press_step::kLabelled);
     } else {
       context_.messenger.tell(fill_message(kMsgLabelNotMade, {std::to_string(row.number), out.error}),
@@ -88,6 +88,17 @@ ShopPressResult ShopPress::finish(const ShopRow& row, const Table& image) {
     }
   }
   return ended(ShopPressResult::Outcome::Pass, row.number);
+}
+
+void ShopPress::mark_labels_out(const LabelsOut& out) {
+  for (const int row : out.rows) bench_.mark_labelled(row);
+}
+
+std::string ShopPress::finish_labels() {
+  if (!context_.labels) return {};
+  const LabelsOut out = context_.labels->finish();
+  mark_labels_out(out);
+  return out.error;
 }
 
 ShopPressResult ShopPress::press() {

@@ -50,7 +50,14 @@ class ShopPress {
   // the row stays under way on this bench for its next press to settle.
   ShopPressResult press();
 
+  // Puts out the labels still waiting for their sheet to fill (at the end of a run) and marks
+  // their rows labelled; the error of the labels that could not be made, else empty.
+  std::string finish_labels();
+
  private:
+  // Marks labelled the rows whose labels are out: a sheet's label counts only once printed.
+  void mark_labels_out(const LabelsOut& out);
+
   // The checks of the pager `held` before `row` is written, up to the first refusal. On a Yes to
   // a pager that the register gives to another row, `put_back` is that row.
   std::string refusal(const Table& held, const ShopRow& row, std::optional<RegisterEntry>& put_back);

@@ -35,9 +35,6 @@ inline constexpr const char* kMsgShopPassword =
                       "The shop's address is not kept: it holds a password. Put the password in libpq's password "
                       "file (.pgpass) and type the address without it.");
 inline constexpr const char* kMsgNoOrders = QT_TRANSLATE_NOOP("Message", "The shop holds no orders.");
-// %1 is the number of rows.
-inline constexpr const char* kMsgHeldElsewhere =
-    QT_TRANSLATE_NOOP("Message", "No row is left to do; %1 rows are under way on other benches.");
 inline constexpr const char* kAskReplaceJob = QT_TRANSLATE_NOOP("Message", "%1 already exists. Replace it?");
 
 }  // namespace ktx37

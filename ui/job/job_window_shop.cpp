@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "job/job_messages.h"
 #include "job/shop/shop_address.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_press.h"
@@ -230,7 +231,7 @@ void JobWindow::press_shop(PressContext context) {
       break;
     }
     case Outcome::HeldElsewhere:
-      parts_.messenger->tell(QString::fromLatin1(kMsgHeldElsewhere).arg(result.elsewhere).toStdString());
+      parts_.messenger->tell(fill_message(kMsgHeldElsewhere, {std::to_string(result.elsewhere)}));
       break;
     case Outcome::Refused: parts_.messenger->tell(result.reason, MsgIcon::Exclamation); break;
     case Outcome::NothingLeft: break;

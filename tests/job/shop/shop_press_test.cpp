@@ -40,10 +40,10 @@ struct Bench {
     board = std::make_shared<SimBoard>(eeprom);
     port.attach(1, board_line(board));
   }
-  ShopPress press(std::function<void(std::string_view)> at = {}) {
+  ShopPress press(std::function<void(std::string_view)> at = {}, LabelSink* labels = nullptr) {
     return ShopPress(db, bench, "ward3",
                      {link, messenger, [] { return std::string("/dev/ttyUSB0"); }, [] { return kNow; }, "ktx37ctl",
-                      nullptr, nullptr, std::move(at)});
+                      nullptr, labels, std::move(at)});
   }
   // Presses with a fresh pager each time until no row is left; the rows it did.
   std::vector<int> run_to_the_end() {
@@ -69,6 +69,17 @@ struct Bench {
   BoardLink link{port, clock, pump, view, messenger};
   std::shared_ptr<SimBoard> board;
   std::vector<Table> images;  // the pagers it programmed
+};
+
+// Labels that wait for their sheet to fill until the run ends, as a sheet printer's do.
+class SheetLabels : public LabelSink {
+ public:
+  LabelsOut add(const LabelData& label) override {
+    held.push_back(label.row);
+    return {};
+  }
+  LabelsOut finish() override { return {std::exchange(held, {}), {}}; }
+  std::vector<int> held;
 };
 
 class ShopPressTest : public ShopTest {
@@ -205,6 +216,25 @@ TEST_F(ShopPressTest, AServerThatIsGoneStopsThePressWithNothingChanged) {
   EXPECT_EQ(bench.board->eeprom(), before);
   for (const JobRow& row : order().rows) EXPECT_EQ(row.state, RowState::ToDo);
   EXPECT_EQ(register_count(1000), 0);
+}
+
+// A label counts as made once it is out: a row whose label waits for its sheet is not labelled
+// in the shop until the sheet goes out at the end of the run.
+TEST_F(ShopPressTest, ASheetsLabelsCountOnlyOnceOut) {
+  Bench bench(address(), "bench-1");
+  ASSERT_TRUE(bench.bench.hold());
+  SheetLabels sheet;
+  ShopPress press = bench.press({}, &sheet);
+  ASSERT_EQ(press.press().outcome, ShopPressResult::Outcome::Pass);
+  bench.put_pager(fresh_pager());
+  ASSERT_EQ(press.press().outcome, ShopPressResult::Outcome::Pass);
+  EXPECT_EQ(sheet.held, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(order().rows[0].labelled);
+  EXPECT_FALSE(order().rows[1].labelled);
+  EXPECT_EQ(press.finish_labels(), "");
+  EXPECT_TRUE(order().rows[0].labelled);
+  EXPECT_TRUE(order().rows[1].labelled);
+  EXPECT_FALSE(order().rows[2].labelled);
 }
 
 }  // namespace

@@ -470,6 +470,11 @@ class JobWindowTest : public QObject {
         qPrintable(rig.messenger.said[0].text));
     QVERIFY(rig.board.board->eeprom() == template_with_capcode(5000));
     QVERIFY(text_of(*window, "lblResult").startsWith("FAIL"));
+    // The long reason wraps; the window grows, so that the whole of it shows and none of it
+    // lies over the rows.
+    const auto* result = child<QLabel>(*window, "lblResult");
+    QVERIFY(!result->geometry().intersects(child<QTableView>(*window, "grdRows")->geometry()));
+    QVERIFY(result->height() >= result->heightForWidth(result->width()));
   }
 
   // While its pager is written the row shows as under way: the model tells the view at once,

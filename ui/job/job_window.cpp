@@ -243,6 +243,16 @@ void JobWindow::show_totals() {
 void JobWindow::show_result(bool pass, const QString& text) {
   lblResult->setText(text);
   set_colour(lblResult, QPalette::WindowText, pass ? kPass : kFail);
+  fit_height();
+}
+
+void JobWindow::fit_height() {
+  // A long reason wraps onto more lines than the window has room for: the window grows, so
+  // that the result never lies over the rows.
+  layout()->activate();
+  const int needed =
+      layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
+  if (needed > height()) resize(width(), needed);
 }
 
 void JobWindow::show_problems(const QStringList& lines) {

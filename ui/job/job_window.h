@@ -129,6 +129,8 @@ class JobWindow : public QDialog, private RunView {
   void show_next(bool select = true);
   void show_totals();
   void show_result(bool pass, const QString& text);
+  // Grows the window when its texts need more height than it has.
+  void fit_height();
   // job_window_shop.cpp
   void build_shop_commands();
   void ask_shop_address();

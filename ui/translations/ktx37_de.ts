@@ -866,6 +866,14 @@
         <source>No row is left to do here: %1 under way on other benches.</source>
         <translation>Hier ist keine Zeile mehr offen: %1 an anderen Arbeitsplätzen in Arbeit.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>pulled</source>
+        <translation>in Datei geholt</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

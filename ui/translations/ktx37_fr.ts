@@ -866,6 +866,14 @@
         <source>No row is left to do here: %1 under way on other benches.</source>
         <translation>Plus aucune ligne à faire ici&#xa0;: %1 en cours sur d&apos;autres postes.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>ouverte</translation>
+    </message>
+    <message>
+        <source>pulled</source>
+        <translation>reprise dans un fichier</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -866,6 +866,14 @@
         <source>No row is left to do here: %1 under way on other benches.</source>
         <translation>Hier is geen rij meer te doen: %1 bezig op andere werkplekken.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>pulled</source>
+        <translation>naar bestand gehaald</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

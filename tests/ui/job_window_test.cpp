@@ -410,10 +410,10 @@ class JobWindowTest : public QObject {
     QVERIFY(text_of(*window, "lblNext").contains("0003000"));
   }
 
+#ifdef KTX37_WITH_TRANSLATIONS
   // In a German window the press's question, the void label and the row's reason show whole in
   // German: the question joined to the text of the row that had the pager as well.
   void aPagerPutBackIsToldInTheWindowsLanguage() {
-    if (QStringLiteral(KTX37_TRANSLATIONS_DIR).isEmpty()) QSKIP("built without the window's translations");
     add_program_templates();
     QVERIFY(use_language(QStringLiteral("de"), {QStringLiteral(KTX37_TRANSLATIONS_DIR)}));
     const auto english = qScopeGuard([] { use_language(QStringLiteral("en")); });
@@ -449,6 +449,7 @@ class JobWindowTest : public QObject {
       QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(german[i])).match(shown[i]).hasMatch(),
                qPrintable(shown[i]));
   }
+#endif
 
   // A pager whose capcode the programming record shows as written (another order's) is asked
   // about, and not written without a Yes.

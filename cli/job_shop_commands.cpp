@@ -37,13 +37,6 @@ std::optional<std::vector<std::uint8_t>> file_bytes(const std::filesystem::path&
 
 bool made_by_plan(const Job& job) { return job.source.starts_with("plan "); }
 
-// The shop of a command that works only on one; told when none is named.
-std::optional<std::string> shop_or_tell(const QCommandLineParser& parser, const QCommandLineOption& shop) {
-  auto address = named_shop(parser, shop);
-  if (!address) print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
-  return address;
-}
-
 // The lock of a job file that exists, so that no run changes it meanwhile; told when another
 // program holds it. `lock` stays empty for a file that does not exist.
 bool lock_job_file(const QString& file, std::unique_ptr<JobLock>& lock) {
@@ -138,7 +131,7 @@ int run_job_push_command(const QStringList& args) {
           files))
     return *status;
   const QString& file = files[0];
-  const auto address = shop_or_tell(parser, shop);
+  const auto address = named_shop_or_tell(parser, shop);
   if (!address) return kExitUsage;
   std::unique_ptr<JobLock> lock;
   if (!lock_job_file(file, lock)) return kExitFailure;
@@ -216,7 +209,7 @@ int run_job_pull_command(const QStringList& args) {
     return *status;
   const QString& order = values[0];
   const QString& file = values[1];
-  const auto address = shop_or_tell(parser, shop);
+  const auto address = named_shop_or_tell(parser, shop);
   if (!address) return kExitUsage;
   if (!parser.isSet(force) && refuse_existing(file)) return kExitFailure;
   std::unique_ptr<JobLock> lock;
@@ -257,7 +250,7 @@ int run_job_release_command(const QStringList& args) {
     print_error("ROW is a row of the order, counted from 1");
     return kExitUsage;
   }
-  const auto address = shop_or_tell(parser, shop);
+  const auto address = named_shop_or_tell(parser, shop);
   if (!address) return kExitUsage;
   const auto db = open_shop_or_tell(*address);
   if (!db) return kExitFailure;

@@ -30,6 +30,12 @@ std::optional<std::string> named_shop(const QCommandLineParser& parser, const QC
   return std::nullopt;
 }
 
+std::optional<std::string> named_shop_or_tell(const QCommandLineParser& parser, const QCommandLineOption& shop) {
+  auto address = named_shop(parser, shop);
+  if (!address) print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
+  return address;
+}
+
 std::optional<std::string> shop_of_job(const QCommandLineParser& parser, const QCommandLineOption& shop,
                                        const QString& job) {
   if (parser.isSet(shop)) return parser.value(shop).toStdString();

@@ -21,6 +21,8 @@ QCommandLineOption bench_option();
 
 // The shop that --shop names, else KTX37_SHOP; nullopt when neither does.
 std::optional<std::string> named_shop(const QCommandLineParser& parser, const QCommandLineOption& shop);
+// The same, for a command that works only on a shop: told when none is named.
+std::optional<std::string> named_shop_or_tell(const QCommandLineParser& parser, const QCommandLineOption& shop);
 
 // Whether the argument JOB of a job command names an order of a shop rather than a job file:
 // when --shop is given, or KTX37_SHOP is set and JOB is not a *.ktxjob file. The shop, or nullopt.

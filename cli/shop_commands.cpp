@@ -127,11 +127,8 @@ int run_shop_history(const QStringList& args) {
   const std::optional<std::uint32_t> capcode_given = capcode_argument(values[0]);
   if (!capcode_given) return kExitUsage;
   const std::uint32_t capcode = *capcode_given;
-  const std::optional<std::string> address = named_shop(parser, shop);
-  if (!address) {
-    print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
-    return kExitUsage;
-  }
+  const std::optional<std::string> address = named_shop_or_tell(parser, shop);
+  if (!address) return kExitUsage;
   const auto db = open_shop_or_tell(*address);
   if (!db) return kExitFailure;
   return on_shop([&] {
@@ -230,11 +227,8 @@ int run_shop_restore(const QStringList& args) {
                     .arg(parser.value(at)));
     return kExitUsage;
   }
-  const std::optional<std::string> address = named_shop(parser, shop);
-  if (!address) {
-    print_error(QString("no shop named: give --shop URL or set %1").arg(kShopVariable));
-    return kExitUsage;
-  }
+  const std::optional<std::string> address = named_shop_or_tell(parser, shop);
+  if (!address) return kExitUsage;
   const auto db = open_shop_or_tell(*address);
   if (!db) return kExitFailure;
   RestoreLookup lookup;

@@ -13,37 +13,22 @@
 #include "job/shop/shop_history.h"
 #include "job/shop/shop_orders.h"
 #include "pager/capcode.h"
-#include "tests/job/shop/shop_fixture.h"
-#include "tests/link/ctl_with_sim.h"
+#include "tests/job/shop/shop_run_fixture.h"
 
 namespace ktx37::test {
 namespace {
 
-class ShopRestoreRun : public CtlWithSim {
+class ShopRestoreRun : public ShopOrderOnSim {
  protected:
   // Order ward3's row 1 (capcode 1000) programmed by a run onto a fresh pager (1234567).
   void SetUp() override {
-    CtlWithSim::SetUp();
-    database_ = shop_server().create_database();
-    address_ = shop_server().address(database_);
-    {
-      pg::Connection db(address_, "ktx37 tests");
-      init_shop(db);
-      ASSERT_TRUE(push_order(db, job_, {"bench-0", false, false, {}}).pushed);
-    }
-    put_capcode(fresh_, 0, 1234567);
-    ASSERT_EQ(write_pager_table_file(path("fresh.tbl"), fresh_), "");
-    start_sim(path("fresh.tbl"));
-    const Outcome run = run_typed(
-        {"job", "run", "ward3", "--shop", shop(), "--port", board(), "--bench", "bench-1", "--no-record"}, "\n", false);
-    stop_sim();
+    ShopOrderOnSim::SetUp();
+    if (HasFatalFailure()) return;
+    const Outcome run = run_one();
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(on_board(), row_image(job_, 0));
     ASSERT_EQ(write_pager_table_file(path("programmed.tbl"), on_board()), "");
   }
-  QString shop() const { return QString::fromStdString(address_); }
-  QString board() const { return QString::fromStdString(CtlWithSim::board()); }
-  Table on_board() const { return read_table_file(path("on-board.tbl")).file.table; }
   // shop restore with the pager of `pager_file` on the board and no terminal.
   Outcome restore(const std::string& pager_file, const QStringList& args) {
     start_sim(pager_file);
@@ -67,11 +52,6 @@ class ShopRestoreRun : public CtlWithSim {
       }
     return {};
   }
-
-  Job job_ = shop_job("ward3", 2);
-  Table fresh_ = job_.template_table;
-  std::string database_;
-  std::string address_;
 };
 
 TEST_F(ShopRestoreRun, ThePagerGetsItsCopyBackAndTheHistoryAndRecordShowIt) {

@@ -7,46 +7,12 @@
 #include "job/shop/shop.h"
 #include "job/shop/shop_orders.h"
 #include "pager/capcode.h"
-#include "tests/job/shop/shop_fixture.h"
-#include "tests/link/ctl_with_sim.h"
+#include "tests/job/shop/shop_run_fixture.h"
 
 namespace ktx37::test {
 namespace {
 
-class ShopRun : public CtlWithSim {
- protected:
-  void SetUp() override {
-    CtlWithSim::SetUp();
-    database_ = shop_server().create_database();
-    address_ = shop_server().address(database_);
-    {
-      pg::Connection db(address_, "ktx37 tests");
-      init_shop(db);
-      ASSERT_TRUE(push_order(db, job_, {"bench-0", false, false, {}}).pushed);
-    }
-    Table fresh = job_.template_table;
-    put_capcode(fresh, 0, 1234567);
-    ASSERT_EQ(write_pager_table_file(path("fresh.tbl"), fresh), "");
-  }
-  // One run with a fresh pager on the board and one Enter.
-  Outcome run_one() {
-    start_sim(path("fresh.tbl"));
-    const Outcome run = run_typed({"job", "run", "ward3", "--shop", QString::fromStdString(address_), "--port",
-                                   QString::fromStdString(board()), "--bench", "bench-1", "--no-record"},
-                                  "\n", false);
-    stop_sim();
-    return run;
-  }
-  Table on_board() const { return read_table_file(path("on-board.tbl")).file.table; }
-  Job order() {
-    pg::Connection db(address_, "ktx37 tests");
-    return load_order(db, "ward3").value().job;
-  }
-
-  Job job_ = shop_job("ward3", 2);
-  std::string database_;
-  std::string address_;
-};
+using ShopRun = ShopOrderOnSim;
 
 TEST_F(ShopRun, EachRunProgramsTheNextRowOfTheOrderUntilEveryRowIsDone) {
   const Outcome first = run_one();

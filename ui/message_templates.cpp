@@ -31,6 +31,7 @@ constexpr const char* kMessageTemplates[] = {
     kMsgNoJob,
     kAskReplaceJob,
     kMsgNoPager,
+    kMsgBenchElsewhere,
     // The order press, the order checks, the job file and its lock.
     kAskProgramAnyway,
     kMsgOtherBand,

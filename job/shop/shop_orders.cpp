@@ -5,6 +5,7 @@
 
 #include "job/job_file.h"
 #include "job/shop/shop.h"
+#include "job/shop/shop_bench.h"
 #include "job/shop/shop_locks.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
@@ -19,7 +20,7 @@ bool write_began(const JobRow& row) { return row.state != RowState::ToDo || row.
 
 // The bench that ran a row of a pushed job file.
 std::string bench_of(const PushOptions& options, const JobRow& row) {
-  return options.bench_with_port && !row.port.empty() ? options.bench + ":" + row.port : options.bench;
+  return options.bench_with_port ? bench_name(options.bench, row.port) : options.bench;
 }
 
 std::string order_label(std::string_view name) { return "order " + std::string(name); }

@@ -198,6 +198,44 @@ class ShopWindowTest : public QObject {
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
   }
 
+  void twoWindowsOfOnePcWithABoardEachAreTwoBenches() {
+    const Job job = order("ward3", 4);
+    QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
+    // Both windows find both boards; a window keeps to the board it found first.
+    BoardSide other;
+    const LinkFactory both = [this, &other] {
+      LinkKit kit = board_.factory()();
+      static_cast<FakePort&>(*kit.port).attach(2, board_line(other.board));
+      return kit;
+    };
+    auto first = open_order("ward3", both);
+    auto second = open_order("ward3", both);
+    const auto press = [](JobWindow& window) {
+      QTest::keyClick(window.findChild<QTableView*>("grdRows"), Qt::Key_Return);
+      return text_of(window, "lblResult");
+    };
+    QCOMPARE(press(*first), QString("PASS"));
+    QCOMPARE(press(*second), QString("PASS"));
+    board_.board->put_pager(blank_table());
+    QCOMPARE(press(*first), QString("PASS"));
+
+    const std::optional<ShopOrder> held = load_order(*db_, "ward3");
+    QVERIFY(held);
+    QCOMPARE(held->benches, (std::vector<std::string>{"bench-w:fake1", "bench-w:fake2", "bench-w:fake1", ""}));
+    QVERIFY(board_.board->eeprom() == row_image(job, 2));
+    QVERIFY(other.board->eeprom() == row_image(job, 1));
+    QVERIFY2(messenger_.said.empty(), qPrintable(messenger_.texts().join('|')));
+
+    // With the one board held by the first window, the second window's press changes nothing.
+    const LinkFactory one = board_.factory();
+    auto third = open_order("ward3", one);
+    QTest::keyClick(third->findChild<QTableView*>("grdRows"), Qt::Key_Return);
+    QCOMPARE(messenger_.texts(), QStringList{"Bench bench-w:fake1 runs already elsewhere: one run for each bench."});
+    const JobRow last = load_order(*db_, "ward3")->job.rows[3];
+    QCOMPARE(last.state, RowState::ToDo);
+    QCOMPARE(last.attempts, 0);
+  }
+
   void aPressProgramsTheNextRowAndTheShopHasItDone() {
     const Job job = order("ward3", 2);
     QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
@@ -210,7 +248,7 @@ class ShopWindowTest : public QObject {
     const std::optional<ShopOrder> held = load_order(*db_, "ward3");
     QVERIFY(held);
     QCOMPARE(held->job.rows[0].state, RowState::Done);
-    QCOMPARE(held->benches[0], std::string("bench-w"));
+    QCOMPARE(held->benches[0], std::string("bench-w:fake1"));
     QCOMPARE(held->job.rows[1].state, RowState::ToDo);
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
     QVERIFY(text_of(*window, "lblNext").contains("0003008"));
@@ -218,23 +256,23 @@ class ShopWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<JobWindow> open() {
+  std::unique_ptr<JobWindow> open(const LinkFactory& make_link = {}) {
     JobWindowParts parts;
     parts.messenger = &messenger_;
     parts.lists = &files_;
     parts.jobs = &files_;
-    parts.make_link = board_.factory();
+    parts.make_link = make_link ? make_link : board_.factory();
     parts.written = &written_;
     parts.record = record_.get();
     parts.me = {"operator", "bench1", "2026-12-13T09:00:00+01:00"};
     parts.orders = &chooser_;
-    parts.bench = "bench-w";
+    parts.host = "bench-w";
     auto window = std::make_unique<JobWindow>(nullptr, std::move(parts), blank_table());
     window->show();
     return window;
   }
-  std::unique_ptr<JobWindow> open_order(const std::string& name) {
-    auto window = open();
+  std::unique_ptr<JobWindow> open_order(const std::string& name, const LinkFactory& make_link = {}) {
+    auto window = open(make_link);
     if (!window->open_shop_order(name)) qFatal("order %s not opened", name.c_str());
     return window;
   }

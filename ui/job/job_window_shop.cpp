@@ -143,13 +143,11 @@ bool JobWindow::open_shop_order(const std::string& name) {
   path_.clear();
   show_job();
   if (!connect_shop()) return false;
-  std::string in_use;
   try {
     std::optional<ShopOrder> order = load_order(shop_->db(), name);
     if (!order) throw ShopError("The shop holds no order named " + name + ".");
-    bench_ = std::make_unique<ShopBench>(shop_->db(), name, parts_.bench);
-    bench_held_ = bench_->hold();
-    if (!bench_held_) in_use = "Bench " + parts_.bench + " runs already elsewhere: one run for each bench.";
+    // The bench is named by the board that the first press finds.
+    bench_ = std::make_unique<ShopBench>(shop_->db(), name, bench_name(parts_.host));
     job_ = std::move(order->job);
     benches_ = std::move(order->benches);
   } catch (const pg::Error& e) {
@@ -162,8 +160,7 @@ bool JobWindow::open_shop_order(const std::string& name) {
     return false;
   }
   show_problems({});
-  lblInUse->setText(translated_text("Message", in_use));
-  lblInUse->setVisible(!in_use.empty());
+  lblInUse->hide();
   lblResult->clear();
   show_job();
   shop_timer_->start();
@@ -200,16 +197,42 @@ void JobWindow::refresh_shop() {
   }
 }
 
-void JobWindow::press_shop(PressContext context) {
-  ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
-  // The row claimed shows as the next one while its pager is programmed.
-  press.on_claimed([this](const ShopRow& row) {
-    lblNext->setText(
-        tr("Next: row %1").arg(row.number) +
-        (row.row.name.empty() ? QString() : QStringLiteral("  %1").arg(QString::fromStdString(row.row.name))));
-  });
+bool JobWindow::find_shop_board(BoardLink& link, const SerialPort& port) {
+  if (!link.where_board()) {
+    show_result(false, tr("FAIL: %1").arg(translated_text("Message", kMsgNoBoard)));
+    return false;
+  }
+  // Two windows on one PC with a board each are two benches: a board whose bench another run
+  // holds is passed over.
+  const int first = port.selected();
+  std::string elsewhere;
+  for (int number = first; number <= kPortCount; ++number) {
+    if (number != first && link.probe_port(number).outcome != ProbeOutcome::Answered) continue;
+    const std::string bench = bench_name(parts_.host, port.details(number).device);
+    if (bench_->hold_as(bench, bench_held_)) {
+      bench_held_ = true;
+      link.keep_to(number);
+      return true;
+    }
+    if (elsewhere.empty()) elsewhere = bench;
+  }
+  parts_.messenger->tell(fill_message(kMsgBenchElsewhere, {elsewhere}), MsgIcon::Exclamation);
+  return false;
+}
+
+void JobWindow::press_shop(PressContext context, const SerialPort& port) {
   ShopPressResult result;
   try {
+    if (!find_shop_board(context.link, port)) return;
+    // Labels are made for the bench found.
+    context.labels = label_sink();
+    ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
+    // The row claimed shows as the next one while its pager is programmed.
+    press.on_claimed([this](const ShopRow& row) {
+      lblNext->setText(
+          tr("Next: row %1").arg(row.number) +
+          (row.row.name.empty() ? QString() : QStringLiteral("  %1").arg(QString::fromStdString(row.row.name))));
+    });
     result = press.press();
   } catch (const pg::Error& e) {
     // Told whenever a press fails; the refreshes after it tell it no more.

@@ -1491,6 +1491,10 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>Bestellung %1 in der Werkstatt %2 am %3 um %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Arbeitsplatz %1 läuft bereits anderswo: ein Lauf je Arbeitsplatz.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

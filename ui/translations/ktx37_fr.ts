@@ -1491,6 +1491,10 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>liste %1 dans l&apos;atelier %2 le %3 à %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Le poste %1 travaille déjà ailleurs&#xa0;: une seule série par poste.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

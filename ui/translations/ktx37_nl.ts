@@ -1491,6 +1491,10 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>bestelling %1 in de werkplaats %2 op %3 om %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Werkplek %1 loopt al elders: één run per werkplek.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -32,6 +32,7 @@ constexpr const char* kMessageTemplates[] = {
     kAskReplaceJob,
     kMsgNoPager,
     kMsgBenchElsewhere,
+    kMsgShopLabels,
     // The order press, the order checks, the job file and its lock.
     kAskProgramAnyway,
     kMsgOtherBand,

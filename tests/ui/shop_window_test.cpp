@@ -4,8 +4,12 @@
 // press that programs the next row on the simulated board and leaves it done in the shop. Against
 // a PostgreSQL server of the test's own (a run that cannot start it fails).
 
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,6 +72,15 @@ Job order(const std::string& name, int count, std::uint32_t first = 3000) {
 QString text_of(QWidget& window, const char* name) {
   auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
   return label ? label->text() : QString("(no %1)").arg(name);
+}
+
+// The pages of a PDF as poppler's pdfinfo counts them.
+int pdf_pages(const QString& pdf) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!info.waitForFinished(-1)) return -1;
+  const auto pages = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(info.readAllStandardOutput());
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QString cell(JobWindow& window, int row, int column) {
@@ -255,6 +268,34 @@ class ShopWindowTest : public QObject {
     QVERIFY2(messenger_.said.empty(), qPrintable(messenger_.texts().join('|')));
   }
 
+  // An order of the shop has no job file to keep its labels beside: this window's run of it
+  // starts a file of its own, never one that is there, and says once where.
+  void aShopOrdersLabelsGoIntoANewFileOfThisWindowsRun() {
+    const Job job = order("ward3", 3);
+    QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
+    // A run that started in the same second has its file.
+    const QString taken = labels_dir_.filePath("ward3-bench-w-fake1-2026-12-13_11-00-00-labels.pdf");
+    QFile earlier(taken);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    auto window = open_order("ward3");
+    window->findChild<QCheckBox*>("chkLabels")->setChecked(true);
+
+    for (int pager = 0; pager < 2; ++pager) {
+      board_.board->put_pager(blank_table());
+      QTest::keyClick(window->findChild<QTableView*>("grdRows"), Qt::Key_Return);
+      QCOMPARE(text_of(*window, "lblResult"), QString("PASS"));
+    }
+    const QString pdf = labels_dir_.filePath("ward3-bench-w-fake1-2026-12-13_11-00-00-2-labels.pdf");
+    QCOMPARE(messenger_.texts(),
+             QStringList{"The labels of order ward3 go into " + QDir::toNativeSeparators(pdf) + "."});
+    QCOMPARE(pdf_pages(pdf), 2);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    const std::optional<ShopOrder> held = load_order(*db_, "ward3");
+    QVERIFY(held && held->job.rows[0].labelled && held->job.rows[1].labelled);
+  }
+
  private:
   std::unique_ptr<JobWindow> open(const LinkFactory& make_link = {}) {
     JobWindowParts parts;
@@ -266,6 +307,8 @@ class ShopWindowTest : public QObject {
     parts.record = record_.get();
     parts.me = {"operator", "bench1", "2026-12-13T09:00:00+01:00"};
     parts.orders = &chooser_;
+    parts.now = [] { return LocalTime{2026, 12, 13, 11, 0, 0, 3600}; };
+    parts.labels_folder = local_path(labels_dir_.path());
     parts.host = "bench-w";
     auto window = std::make_unique<JobWindow>(nullptr, std::move(parts), blank_table());
     window->show();
@@ -280,6 +323,7 @@ class ShopWindowTest : public QObject {
   QTemporaryDir settings_;
   QTemporaryDir data_;
   QTemporaryDir files_dir_;
+  QTemporaryDir labels_dir_;
   std::unique_ptr<LocalPostgres> server_;
   std::string address_;
   std::unique_ptr<pg::Connection> db_;

@@ -60,6 +60,7 @@ struct JobWindowParts {
   std::function<LocalTime()> now = local_time_now;  // the local clock
   OrderChooser* orders = nullptr;                   // the order of the shop to open
   std::string host = host_name();                   // this PC: each of its boards is a bench of the shop
+  std::filesystem::path labels_folder;              // where the labels files of shop orders go
 };
 
 class JobWindow : public QDialog, private RunView {

@@ -224,7 +224,7 @@ void JobWindow::press_shop(PressContext context, const SerialPort& port) {
   ShopPressResult result;
   try {
     if (!find_shop_board(context.link, port)) return;
-    // Labels are made for the bench found.
+    // The labels file of a shop order is named after the bench.
     context.labels = label_sink();
     ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
     // The row claimed shows as the next one while its pager is programmed.

@@ -1,5 +1,8 @@
 #include "ui/job/program_list.h"
 
+#include <QStandardPaths>
+
+#include "files/qt/local_path.h"
 #include "production/qt/qt_local_time.h"
 #include "ui/job/job_window.h"
 #include "ui/qt_file_chooser.h"
@@ -26,6 +29,7 @@ void run_job_window(QWidget* parent, const Table& template_table, Messenger& mes
   parts.make_link = make_link;
   parts.record = &record;
   parts.me = this_program();
+  parts.labels_folder = local_path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   JobWindow window(parent, std::move(parts), template_table);
   window.open_last_job();
   window.exec();

@@ -1495,6 +1495,10 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <source>Bench %1 runs already elsewhere: one run for each bench.</source>
         <translation>Arbeitsplatz %1 läuft bereits anderswo: ein Lauf je Arbeitsplatz.</translation>
     </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>Die Etiketten der Bestellung %1 kommen in %2.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

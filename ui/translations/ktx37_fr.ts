@@ -1495,6 +1495,10 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <source>Bench %1 runs already elsewhere: one run for each bench.</source>
         <translation>Le poste %1 travaille déjà ailleurs&#xa0;: une seule série par poste.</translation>
     </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>Les étiquettes de la liste %1 vont dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

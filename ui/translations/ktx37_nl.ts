@@ -1495,6 +1495,10 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <source>Bench %1 runs already elsewhere: one run for each bench.</source>
         <translation>Werkplek %1 loopt al elders: één run per werkplek.</translation>
     </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>De etiketten van bestelling %1 gaan naar %2.</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

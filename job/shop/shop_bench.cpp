@@ -6,6 +6,7 @@
 #include "job/job_messages.h"
 #include "job/shop/shop.h"
 #include "job/shop/shop_locks.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
@@ -77,7 +78,7 @@ std::optional<RegisterEntry> register_entry(pg::Connection& db, std::uint32_t ca
 ShopBench::ShopBench(pg::Connection& db, const std::string& order, std::string bench)
     : db_(db), order_(order), bench_(std::move(bench)) {
   const pg::Result head = db_.exec("SELECT id, template FROM ktx37.orders WHERE name = $1", {pg::text(order)});
-  if (head.rows() == 0) throw ShopError("The shop holds no order named " + order + ".");
+  if (head.rows() == 0) throw ShopError(fill_message(kShopNoOrder, {order}));
   order_id_ = head.number(0, 0);
   template_ = image_of(head, 0, 1).value_or(Table{});
 }
@@ -115,7 +116,7 @@ Claim ShopBench::claim(const PressStart& start) {
   const pg::Result& order = found[2];
   const pg::Result& own = found[3];
   const pg::Result& next = found[4];
-  if (order.rows() == 0) throw ShopError("The shop holds no order named " + order_ + ".");
+  if (order.rows() == 0) throw ShopError(fill_message(kShopNoOrder, {order_}));
   if (order.text(0, 0) != kOrderOpen) {
     return {Claim::Outcome::Pulled, std::nullopt, 0, fill_message(kRefusalPulled, {order_, order.text(0, 1)})};
   }

@@ -7,6 +7,7 @@
 #include "job/shop/shop.h"
 #include "job/shop/shop_bench.h"
 #include "job/shop/shop_locks.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
 
@@ -44,7 +45,7 @@ std::optional<OrderHead> order_head(pg::Connection& db, const std::string& name,
 
 OrderHead order_or_refuse(pg::Connection& db, const std::string& name, Lock lock) {
   auto head = order_head(db, name, lock);
-  if (!head) throw ShopError("The shop holds no order named " + name + ".");
+  if (!head) throw ShopError(fill_message(kShopNoOrder, {name}));
   return *head;
 }
 
@@ -210,8 +211,7 @@ std::optional<ShopOrder> load_order(pg::Connection& db, const std::string& name)
   order.job.rows.reserve(static_cast<std::size_t>(rows.rows()));
   order.benches.reserve(static_cast<std::size_t>(rows.rows()));
   for (int r = 0; r < rows.rows(); ++r) {
-    if (rows.number(r, 0) != r + 1)
-      throw ShopError("The rows of order " + name + " in the shop are not numbered 1 to N.");
+    if (rows.number(r, 0) != r + 1) throw ShopError(fill_message(kShopRowsNotNumbered, {name}));
     order.job.rows.push_back(row_of(rows, r));
     order.benches.push_back(rows.is_null(r, 17) ? std::string() : rows.text(r, 17));
   }

@@ -14,6 +14,7 @@
 
 #include "job/job_messages.h"
 #include "job/shop/shop_address.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_press.h"
 #include "table/qt/translated_text.h"
@@ -145,7 +146,7 @@ bool JobWindow::open_shop_order(const std::string& name) {
   if (!connect_shop()) return false;
   try {
     std::optional<ShopOrder> order = load_order(shop_->db(), name);
-    if (!order) throw ShopError("The shop holds no order named " + name + ".");
+    if (!order) throw ShopError(fill_message(kShopNoOrder, {name}));
     // The bench is named by the board that the first press finds.
     bench_ = std::make_unique<ShopBench>(shop_->db(), name, bench_name(parts_.host));
     job_ = std::move(order->job);
@@ -178,7 +179,7 @@ void JobWindow::refresh_shop() {
       if (bench_held_) bench_held_ = bench_->hold();
     }
     std::optional<ShopOrder> order = load_order(db, job_->name);
-    if (!order) throw ShopError("The shop holds no order named " + job_->name + ".");
+    if (!order) throw ShopError(fill_message(kShopNoOrder, {job_->name}));
     shop_failure_told_ = false;
     const bool same_rows = order->job.rows.size() == job_->rows.size();
     const auto next_before = next_row();

@@ -1,9 +1,8 @@
 #include "cli/shop_access.h"
 
-#include <QSysInfo>
-
 #include "cli/console.h"
 #include "job/job.h"
+#include "job/shop/shop_bench.h"
 
 namespace ktx37 {
 
@@ -45,8 +44,7 @@ std::optional<std::string> shop_of_job(const QCommandLineParser& parser, const Q
 
 std::string bench_name(const QCommandLineParser& parser, const QCommandLineOption& bench, const QString& port) {
   if (parser.isSet(bench)) return parser.value(bench).toStdString();
-  const QString host = QSysInfo::machineHostName();
-  return (port.isEmpty() ? host : host + ":" + port).toStdString();
+  return ktx37::bench_name(host_name(), port.toStdString());
 }
 
 std::unique_ptr<Shop> open_shop_or_tell(const std::string& address) {

@@ -214,8 +214,7 @@ void read_row(RawRow& raw, std::size_t number, JobRow& row) {
   for (std::size_t slot = 0; slot < static_cast<std::size_t>(kCapcodeSlots); ++slot) {
     const Raw& value = capcodes[slot];
     if (value.kind == Kind::Null) continue;
-    const std::string what = "capcode " + std::to_string(slot + 1);
-    const std::int64_t capcode = c.integer_of(value, what);
+    const std::int64_t capcode = c.integer_of(value, fill_message(kFileCapcodeName, {std::to_string(slot + 1)}));
     if (capcode < kPagerCapcodeMin || capcode > kCapcodeMax) {
       c.fail(fill_message(kFileCapcodeOutside, {std::to_string(slot + 1), std::to_string(capcode),
                                                 std::to_string(kPagerCapcodeMin), std::to_string(kCapcodeMax)}));
@@ -594,9 +593,31 @@ std::string blank_refusal(const FirstLook& look) {
 }
 
 // RapidJSON's description of a syntax error, as part of a sentence: "missing a name for object
-// member".
+// member"; the program's own texts, which the window translates.
 std::string syntax_error_text(rapidjson::ParseErrorCode code) {
-  std::string text = rapidjson::GetParseError_En(code);
+  using namespace rapidjson;
+  switch (code) {
+    case kParseErrorDocumentEmpty: return kJsonEmpty;
+    case kParseErrorDocumentRootNotSingular: return kJsonNotSingular;
+    case kParseErrorValueInvalid: return kJsonValueInvalid;
+    case kParseErrorObjectMissName: return kJsonMissName;
+    case kParseErrorObjectMissColon: return kJsonMissColon;
+    case kParseErrorObjectMissCommaOrCurlyBracket: return kJsonMissCommaOrCurly;
+    case kParseErrorArrayMissCommaOrSquareBracket: return kJsonMissCommaOrSquare;
+    case kParseErrorStringUnicodeEscapeInvalidHex: return kJsonBadHex;
+    case kParseErrorStringUnicodeSurrogateInvalid: return kJsonBadSurrogate;
+    case kParseErrorStringEscapeInvalid: return kJsonBadEscape;
+    case kParseErrorStringMissQuotationMark: return kJsonMissQuote;
+    case kParseErrorStringInvalidEncoding: return kJsonBadEncoding;
+    case kParseErrorNumberTooBig: return kJsonNumberTooBig;
+    case kParseErrorNumberMissFraction: return kJsonMissFraction;
+    case kParseErrorNumberMissExponent: return kJsonMissExponent;
+    case kParseErrorTermination: return kJsonTermination;
+    case kParseErrorUnspecificSyntaxError: return kJsonUnspecific;
+    default: break;
+  }
+  // A code of a later RapidJSON: its own words.
+  std::string text = GetParseError_En(code);
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;

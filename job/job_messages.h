@@ -149,6 +149,9 @@ inline constexpr const char* kPushedTo = KTX37_TRANSLATABLE("Message", "order %1
 inline constexpr const char* kPushedToAt = KTX37_TRANSLATABLE("Message", "order %1 in the shop %2 on %3 at %4");
 
 // Why a job is not run or split. %1: its parts ("a.ktxjob and b.ktxjob on 2026-12-13 at 10:42").
+// The parts of a split job: %1 every part but the last, joined by ", "; %2 the last; %3 the day;
+// %4 the minute.
+inline constexpr const char* kSplitPartsOn = KTX37_TRANSLATABLE("Message", "%1 and %2 on %3 at %4");
 inline constexpr const char* kRefusalSplit =
     KTX37_TRANSLATABLE("Message", "it was split into %1: run the parts instead");
 // %1: where it was pushed ("order A in the shop S on 2026-12-13 at 10:42").
@@ -194,6 +197,8 @@ inline constexpr const char* kFileLine = KTX37_TRANSLATABLE("Message", "\"line\"
 inline constexpr const char* kFileCapcodes = KTX37_TRANSLATABLE("Message", "\"capcodes\" does not hold 4 entries");
 // %1: the capcode's number; %2: the capcode; %3 to %4: the range.
 inline constexpr const char* kFileCapcodeOutside = KTX37_TRANSLATABLE("Message", "capcode %1 is %2, outside %3 to %4");
+// A capcode of a row as a value's name: %1 its number.
+inline constexpr const char* kFileCapcodeName = KTX37_TRANSLATABLE("Message", "capcode %1");
 inline constexpr const char* kFileNoCapcode = KTX37_TRANSLATABLE("Message", "capcode 1 is not given");
 // %1: the attempts it gives.
 inline constexpr const char* kFileAttempts = KTX37_TRANSLATABLE("Message", "\"attempts\" is %1");
@@ -220,6 +225,31 @@ inline constexpr const char* kFileNotUtf8 =
     KTX37_TRANSLATABLE("Message", "it is not JSON (text that is not UTF-8 at byte %1)");
 // %1: what the JSON reader found ("missing a name for object member"); %2: where.
 inline constexpr const char* kFileNotJson = KTX37_TRANSLATABLE("Message", "it is not JSON (%1 at byte %2)");
+// The syntax errors of a file that is not JSON (kFileNotJson's %1), as RapidJSON names them.
+inline constexpr const char* kJsonEmpty = KTX37_TRANSLATABLE("Message", "the document is empty");
+inline constexpr const char* kJsonNotSingular =
+    KTX37_TRANSLATABLE("Message", "the document root must not be followed by other values");
+inline constexpr const char* kJsonValueInvalid = KTX37_TRANSLATABLE("Message", "invalid value");
+inline constexpr const char* kJsonMissName = KTX37_TRANSLATABLE("Message", "missing a name for object member");
+inline constexpr const char* kJsonMissColon =
+    KTX37_TRANSLATABLE("Message", "missing a colon after a name of object member");
+inline constexpr const char* kJsonMissCommaOrCurly =
+    KTX37_TRANSLATABLE("Message", "missing a comma or '}' after an object member");
+inline constexpr const char* kJsonMissCommaOrSquare =
+    KTX37_TRANSLATABLE("Message", "missing a comma or ']' after an array element");
+inline constexpr const char* kJsonBadHex =
+    KTX37_TRANSLATABLE("Message", "incorrect hex digit after \\u escape in string");
+inline constexpr const char* kJsonBadSurrogate =
+    KTX37_TRANSLATABLE("Message", "the surrogate pair in string is invalid");
+inline constexpr const char* kJsonBadEscape = KTX37_TRANSLATABLE("Message", "invalid escape character in string");
+inline constexpr const char* kJsonMissQuote =
+    KTX37_TRANSLATABLE("Message", "missing a closing quotation mark in string");
+inline constexpr const char* kJsonBadEncoding = KTX37_TRANSLATABLE("Message", "invalid encoding in string");
+inline constexpr const char* kJsonNumberTooBig = KTX37_TRANSLATABLE("Message", "number too big to be stored in double");
+inline constexpr const char* kJsonMissFraction = KTX37_TRANSLATABLE("Message", "miss fraction part in number");
+inline constexpr const char* kJsonMissExponent = KTX37_TRANSLATABLE("Message", "miss exponent in number");
+inline constexpr const char* kJsonTermination = KTX37_TRANSLATABLE("Message", "terminate parsing due to Handler error");
+inline constexpr const char* kJsonUnspecific = KTX37_TRANSLATABLE("Message", "unspecific syntax error");
 inline constexpr const char* kFileNotJsonObject = KTX37_TRANSLATABLE("Message", "it is not a JSON object");
 inline constexpr const char* kFileTooLarge = KTX37_TRANSLATABLE("Message", "it is too large to be read on this PC");
 

@@ -19,6 +19,13 @@ std::string on_day_at(const std::string& time) {
 }  // namespace
 
 std::string split_text(const JobSplit& split) {
+  const std::vector<std::string>& parts = split.parts;
+  if (parts.size() >= 2 && !on_day_at(split.time).empty()) {
+    std::string head;  // every part but the last
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) head += (i > 0 ? ", " : "") + parts[i];
+    return fill_message(kSplitPartsOn, {head, parts.back(), split.time.substr(0, 10), split.time.substr(11, 5)});
+  }
+  // A mark that this program did not write (one part, no time) comes out as it is.
   std::string text;
   for (std::size_t i = 0; i < split.parts.size(); ++i) {
     if (i > 0) text += i + 1 == split.parts.size() ? " and " : ", ";

@@ -48,6 +48,8 @@ class BoardLink {
   // closed afterwards. When none answers the operator is told, with every port tried in the
   // details, and the result is false.
   bool where_board();
+  // From now on where_board probes port `number` alone: a run keeps to the board it found.
+  void keep_to(int number) { only_port_ = number; }
   // Sends the probe on port `number` alone and waits for the reply; leaves the port selected
   // and closed. Bytes other than the reply (the end of an answer to a run that was stopped, a
   // killed program's last read) are let pass until the line is quiet, and the probe is sent
@@ -108,6 +110,7 @@ class BoardLink {
   int progress_ = 0;
   std::optional<Table> read_back_;
   std::vector<PortTry> tried_;  // by the last scan
+  int only_port_ = 0;           // 0: every port
 };
 
 }  // namespace ktx37

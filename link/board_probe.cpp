@@ -63,7 +63,8 @@ bool BoardLink::where_board() {
   tried_.clear();
 
   // A failing port operation never stops the scan: a port that does not open costs no wait.
-  for (int number = 1; number <= kPortCount; ++number) {
+  const int last = only_port_ ? only_port_ : kPortCount;
+  for (int number = only_port_ ? only_port_ : 1; number <= last; ++number) {
     tried_.push_back(probe_port(number));
     if (tried_.back().outcome == ProbeOutcome::Answered) return true;
   }

@@ -4,6 +4,7 @@
 #include "files/table_file.h"
 #include "job/job_messages.h"
 #include "job/printed.h"
+#include "job/shop/shop_messages.h"
 #include "link/line_trace.h"
 #include "pager/capcode.h"
 #include "production/pager_copies.h"
@@ -31,6 +32,8 @@ constexpr const char* kMessageTemplates[] = {
     kMsgNoJob,
     kAskReplaceJob,
     kMsgNoPager,
+    kMsgBenchElsewhere,
+    kMsgShopLabels,
     // The order press, the order checks, the job file and its lock.
     kAskProgramAnyway,
     kMsgOtherBand,
@@ -116,6 +119,18 @@ constexpr const char* kMessageTemplates[] = {
     kFileNotJson,
     kMsgWasPushed,
     kMsgHeldElsewhere,
+    kSplitPartsOn,
+    kFileCapcodeName,
+    // The shop.
+    kShopNoOrder,
+    kShopRowsNotNumbered,
+    kShopUnknownState,
+    kShopNoTables,
+    kShopTablesNewer,
+    kShopTablesOlder,
+    kShopUnreachable,
+    kShopReports,
+    kShopReportsState,
 };
 constexpr const char* kFieldTemplates[] = {kChannelLabel};
 constexpr const char* kPaperTemplates[] = {kPaperFrequency, kPaperBaud, kPaperCapcodeColumn};

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "job/shop/shop_messages.h"
+
 namespace ktx37 {
 
 namespace {
@@ -115,7 +117,7 @@ std::string redacted_shop(const std::string& address) {
 std::string shop_address_problem(const std::string& address) {
   if (address.empty()) return "no shop is named";
   if (is_database_name(address) || parsed(address)) return {};
-  return "libpq cannot read the shop's address (not shown: it may hold a password); see libpq's connection strings";
+  return kShopAddressUnreadable;
 }
 
 std::vector<std::string> shop_secrets(const std::string& address) {

@@ -1,8 +1,12 @@
 #include "job/shop/shop_bench.h"
 
+#include <QString>
+#include <QSysInfo>
+
 #include "job/job_messages.h"
 #include "job/shop/shop.h"
 #include "job/shop/shop_locks.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
@@ -43,7 +47,19 @@ const std::string kClaimRow =
     " SELECT 'copy', $11, $7::bytea, 'OK', $2, $6, $1, row_no, $4, $5::timestamptz FROM marked)"
     " SELECT * FROM marked";
 
+// Holds a bench's name for the session.
+bool hold_name(pg::Connection& db, const std::string& bench) {
+  return db.exec("SELECT pg_try_advisory_lock($1, hashtext($2))", {pg::number(kBenchLockClass), pg::text(bench)})
+      .boolean(0, 0);
+}
+
 }  // namespace
+
+std::string bench_name(const std::string& host, const std::string& port) {
+  return port.empty() ? host : host + ":" + port;
+}
+
+std::string host_name() { return QSysInfo::machineHostName().toStdString(); }
 
 std::string register_text(const RegisterEntry& entry) {
   return fill_message(kRegisterEntry, {entry.order, std::to_string(entry.row), entry.time.substr(0, 10)});
@@ -62,14 +78,19 @@ std::optional<RegisterEntry> register_entry(pg::Connection& db, std::uint32_t ca
 ShopBench::ShopBench(pg::Connection& db, const std::string& order, std::string bench)
     : db_(db), order_(order), bench_(std::move(bench)) {
   const pg::Result head = db_.exec("SELECT id, template FROM ktx37.orders WHERE name = $1", {pg::text(order)});
-  if (head.rows() == 0) throw ShopError("The shop holds no order named " + order + ".");
+  if (head.rows() == 0) throw ShopError(fill_message(kShopNoOrder, {order}));
   order_id_ = head.number(0, 0);
   template_ = image_of(head, 0, 1).value_or(Table{});
 }
 
-bool ShopBench::hold() {
-  return db_.exec("SELECT pg_try_advisory_lock($1, hashtext($2))", {pg::number(kBenchLockClass), pg::text(bench_)})
-      .boolean(0, 0);
+bool ShopBench::hold() { return hold_name(db_, bench_); }
+
+bool ShopBench::hold_as(const std::string& name, bool holding) {
+  if (holding && name == bench_) return true;
+  if (!hold_name(db_, name)) return false;
+  if (holding) db_.exec("SELECT pg_advisory_unlock($1, hashtext($2))", {pg::number(kBenchLockClass), pg::text(bench_)});
+  bench_ = name;
+  return true;
 }
 
 Claim ShopBench::claim(const PressStart& start) {
@@ -95,7 +116,7 @@ Claim ShopBench::claim(const PressStart& start) {
   const pg::Result& order = found[2];
   const pg::Result& own = found[3];
   const pg::Result& next = found[4];
-  if (order.rows() == 0) throw ShopError("The shop holds no order named " + order_ + ".");
+  if (order.rows() == 0) throw ShopError(fill_message(kShopNoOrder, {order_}));
   if (order.text(0, 0) != kOrderOpen) {
     return {Claim::Outcome::Pulled, std::nullopt, 0, fill_message(kRefusalPulled, {order_, order.text(0, 1)})};
   }

@@ -60,6 +60,12 @@ struct RegisterEntry {
 // "order ward3 row 17 on 2026-12-10"
 std::string register_text(const RegisterEntry& entry);
 
+// A bench's name in the shop unless it is given one: this PC's host name, with the board's port
+// when the run is on one ("shop-pc:/dev/ttyUSB0"): one PC may run several boards, one run each.
+std::string bench_name(const std::string& host, const std::string& port = {});
+// This PC's host name, as bench names carry it.
+std::string host_name();
+
 // The register's entry of a capcode; nullopt when it was never given in the shop.
 std::optional<RegisterEntry> register_entry(pg::Connection& db, std::uint32_t capcode);
 
@@ -75,6 +81,11 @@ class ShopBench {
   // Holds the bench's name for as long as the connection lasts: false when another run holds
   // it (two runs of one bench would take each other's rows under way for their own).
   bool hold();
+  // Holds the name `name` instead (a run that found its board on another port), letting go of
+  // this bench's own when `holding` it: the bench is `name` from now on. False, nothing changed,
+  // when another run holds `name`.
+  bool hold_as(const std::string& name, bool holding);
+  const std::string& name() const { return bench_; }
 
   // This bench's own row under way, else the next row to do claimed (locked rows of other
   // claims skipped): under way on this bench, its capcode 1 in the register, the copy in its

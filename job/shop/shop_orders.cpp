@@ -5,7 +5,9 @@
 
 #include "job/job_file.h"
 #include "job/shop/shop.h"
+#include "job/shop/shop_bench.h"
 #include "job/shop/shop_locks.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_rows.h"
 #include "pager/capcode.h"
 
@@ -19,7 +21,7 @@ bool write_began(const JobRow& row) { return row.state != RowState::ToDo || row.
 
 // The bench that ran a row of a pushed job file.
 std::string bench_of(const PushOptions& options, const JobRow& row) {
-  return options.bench_with_port && !row.port.empty() ? options.bench + ":" + row.port : options.bench;
+  return options.bench_with_port ? bench_name(options.bench, row.port) : options.bench;
 }
 
 std::string order_label(std::string_view name) { return "order " + std::string(name); }
@@ -43,7 +45,7 @@ std::optional<OrderHead> order_head(pg::Connection& db, const std::string& name,
 
 OrderHead order_or_refuse(pg::Connection& db, const std::string& name, Lock lock) {
   auto head = order_head(db, name, lock);
-  if (!head) throw ShopError("The shop holds no order named " + name + ".");
+  if (!head) throw ShopError(fill_message(kShopNoOrder, {name}));
   return *head;
 }
 
@@ -209,8 +211,7 @@ std::optional<ShopOrder> load_order(pg::Connection& db, const std::string& name)
   order.job.rows.reserve(static_cast<std::size_t>(rows.rows()));
   order.benches.reserve(static_cast<std::size_t>(rows.rows()));
   for (int r = 0; r < rows.rows(); ++r) {
-    if (rows.number(r, 0) != r + 1)
-      throw ShopError("The rows of order " + name + " in the shop are not numbered 1 to N.");
+    if (rows.number(r, 0) != r + 1) throw ShopError(fill_message(kShopRowsNotNumbered, {name}));
     order.job.rows.push_back(row_of(rows, r));
     order.benches.push_back(rows.is_null(r, 17) ? std::string() : rows.text(r, 17));
   }

@@ -16,7 +16,32 @@ ShopPressResult ended(ShopPressResult::Outcome outcome, int row = 0, std::string
   return result;
 }
 
+// `text` as part of a file name: the characters that a file name of Windows or Linux may not hold,
+// and runs of them, one '-'.
+std::string name_part(const std::string& text) {
+  std::string part;
+  for (const char c : text) {
+    const bool bad =
+        static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos;
+    if (!bad)
+      part += c;
+    else if (part.empty() || part.back() != '-')
+      part += '-';
+  }
+  return part;
+}
+
 }  // namespace
+
+std::filesystem::path run_labels_file(const std::filesystem::path& folder, const std::string& order,
+                                      const std::string& bench, const LocalTime& time) {
+  const std::string stem = name_part(order) + "-" + name_part(bench) + "-" + file_stamp(time);
+  for (int n = 1;; ++n) {
+    const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + "-labels.pdf";
+    std::filesystem::path path = folder / std::u8string(name.begin(), name.end());
+    if (std::error_code error; !std::filesystem::exists(path, error)) return path;
+  }
+}
 
 void ShopPress::step(std::string_view name) {
   if (context_.at) context_.at(name);

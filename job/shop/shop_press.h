@@ -6,6 +6,7 @@
 // labelled. The shop holds every step: a bench stopped at any moment leaves its row under way
 // on itself, and its next run settles that row from the pager on the board.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,12 @@ struct ShopPressResult {
   // do again and its label is void ("The label of order ward3 row 2 (0001008) is void: ...").
   std::string voided;
 };
+
+// A new labels file in `folder` for one run of the order `order` on the bench `bench`, started at
+// `time`: "ward3-shop-pc-dev-ttyUSB0-2026-12-14_06-12-07-labels.pdf", with "-2", "-3" ... before
+// "-labels" rather than a file that exists. Other benches label the order too.
+std::filesystem::path run_labels_file(const std::filesystem::path& folder, const std::string& order,
+                                      const std::string& bench, const LocalTime& time);
 
 class ShopPress {
  public:

@@ -6,6 +6,7 @@
 
 #include "job/job_file.h"
 #include "job/shop/shop.h"
+#include "job/shop/shop_messages.h"
 #include "pager/capcode.h"
 
 namespace ktx37::shop_rows {
@@ -39,7 +40,7 @@ std::optional<Table> image_of(const pg::Result& result, int r, int column) {
   if (result.is_null(r, column)) return std::nullopt;
   const std::vector<std::uint8_t> bytes = result.bytes(r, column);
   Table table{};
-  if (bytes.size() != table.size()) throw ShopError("The shop holds an image that is not 256 bytes long.");
+  if (bytes.size() != table.size()) throw ShopError(kShopImageLength);
   std::copy(bytes.begin(), bytes.end(), table.begin());
   return table;
 }
@@ -56,7 +57,7 @@ JobRow row_of(const pg::Result& result, int r, int first) {
   row.extra = texts_of_json(result.text(r, c++));
   const std::string state = result.text(r, c++);
   const auto known = state_of(state);
-  if (!known) throw ShopError("The shop holds a row in the state \"" + state + "\", which this program does not know.");
+  if (!known) throw ShopError(fill_message(kShopUnknownState, {state}));
   row.state = *known;
   row.reason = result.text(r, c++);
   row.attempts = static_cast<int>(result.number(r, c++));

@@ -4,6 +4,7 @@
 
 #include "job/shop/shop.h"
 #include "job/shop/shop_locks.h"
+#include "job/shop/shop_messages.h"
 
 namespace ktx37 {
 
@@ -130,8 +131,6 @@ GRANT SELECT, INSERT, UPDATE ON ktx37.orders, ktx37.rows, ktx37.register TO ktx3
 GRANT SELECT, INSERT ON ktx37.history TO ktx37_bench;
 )sql";
 
-std::string init_hint() { return "run 'ktx37ctl shop init' with the shop's address as the database's owner"; }
-
 }  // namespace
 
 int shop_schema_version(pg::Connection& db) {
@@ -146,11 +145,11 @@ int shop_schema_version(pg::Connection& db) {
 void check_shop_schema(pg::Connection& db) {
   const int version = shop_schema_version(db);
   if (version == kShopSchemaVersion) return;
-  const std::string has = "The shop database has the tables of version " + std::to_string(version) +
-                          "; this program works with version " + std::to_string(kShopSchemaVersion);
-  if (version == 0) throw ShopError("The shop database has no tables of this program yet: " + init_hint() + ".");
-  if (version > kShopSchemaVersion) throw ShopError(has + ": update this program on this bench.");
-  throw ShopError(has + ": " + init_hint() + " to update them.");
+  if (version == 0) throw ShopError(fill_message(kShopNoTables, {kShopInitHint}));
+  const std::string has = std::to_string(version);
+  const std::string works = std::to_string(kShopSchemaVersion);
+  if (version > kShopSchemaVersion) throw ShopError(fill_message(kShopTablesNewer, {has, works}));
+  throw ShopError(fill_message(kShopTablesOlder, {has, works, kShopInitHint}));
 }
 
 ShopInit init_shop(pg::Connection& db) {

@@ -436,6 +436,35 @@ TEST(JobFile, RefusesWhatIsNotAJobDocument) {
   }
 }
 
+// A file that is not JSON is refused with the syntax error in RapidJSON's words, as ktx37ctl
+// has always printed them.
+TEST(JobFile, NamesTheSyntaxErrorOfAFileThatIsNotJson) {
+  const struct {
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"", "(the document is empty at byte 0)"},
+      {"{} x", "(the document root must not be followed by other values at byte 3)"},
+      {"nul", "(invalid value at byte 3)"},
+      {"{1", "(missing a name for object member at byte 1)"},
+      {"{\"a\" 1}", "(missing a colon after a name of object member at byte 5)"},
+      {"{\"a\": 1 2}", "(missing a comma or '}' after an object member at byte 8)"},
+      {"{\"a\": [1 2]}", "(missing a comma or ']' after an array element at byte 9)"},
+      {"{\"a\": \"\\uZZZZ\"}", "(incorrect hex digit after \\u escape in string at byte 7)"},
+      {"{\"a\": \"\\uD800\"}", "(the surrogate pair in string is invalid at byte 7)"},
+      {"{\"a\": \"\\x\"}", "(invalid escape character in string at byte 7)"},
+      {"{\"a\": \"abc", "(missing a closing quotation mark in string at byte 10)"},
+      {"{\"a\": 1e999}", "(number too big to be stored in double at byte 6)"},
+      {"{\"a\": 1.}", "(miss fraction part in number at byte 8)"},
+      {"{\"a\": 1e}", "(miss exponent in number at byte 8)"},
+  };
+  for (const auto& c : cases) {
+    const JobRead read = parse_job(c.bytes);
+    EXPECT_FALSE(read.job);
+    EXPECT_EQ(read.error.substr(read.error.find('(')), c.error) << read.error;
+  }
+}
+
 TEST_F(JobDir, AFileThatCannotBeUsedIsNamedInTheMessage) {
   const auto missing = dir_ / "missing.ktxjob";
   EXPECT_EQ(read_job_file(missing).error, "The job file " + missing.string() + " cannot be opened.");

@@ -4,8 +4,12 @@
 // press that programs the next row on the simulated board and leaves it done in the shop. Against
 // a PostgreSQL server of the test's own (a run that cannot start it fails).
 
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,6 +72,15 @@ Job order(const std::string& name, int count, std::uint32_t first = 3000) {
 QString text_of(QWidget& window, const char* name) {
   auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
   return label ? label->text() : QString("(no %1)").arg(name);
+}
+
+// The pages of a PDF as poppler's pdfinfo counts them.
+int pdf_pages(const QString& pdf) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  if (!info.waitForFinished(-1)) return -1;
+  const auto pages = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(info.readAllStandardOutput());
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QString cell(JobWindow& window, int row, int column) {
@@ -198,6 +211,44 @@ class ShopWindowTest : public QObject {
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
   }
 
+  void twoWindowsOfOnePcWithABoardEachAreTwoBenches() {
+    const Job job = order("ward3", 4);
+    QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
+    // Both windows find both boards; a window keeps to the board it found first.
+    BoardSide other;
+    const LinkFactory both = [this, &other] {
+      LinkKit kit = board_.factory()();
+      static_cast<FakePort&>(*kit.port).attach(2, board_line(other.board));
+      return kit;
+    };
+    auto first = open_order("ward3", both);
+    auto second = open_order("ward3", both);
+    const auto press = [](JobWindow& window) {
+      QTest::keyClick(window.findChild<QTableView*>("grdRows"), Qt::Key_Return);
+      return text_of(window, "lblResult");
+    };
+    QCOMPARE(press(*first), QString("PASS"));
+    QCOMPARE(press(*second), QString("PASS"));
+    board_.board->put_pager(blank_table());
+    QCOMPARE(press(*first), QString("PASS"));
+
+    const std::optional<ShopOrder> held = load_order(*db_, "ward3");
+    QVERIFY(held);
+    QCOMPARE(held->benches, (std::vector<std::string>{"bench-w:fake1", "bench-w:fake2", "bench-w:fake1", ""}));
+    QVERIFY(board_.board->eeprom() == row_image(job, 2));
+    QVERIFY(other.board->eeprom() == row_image(job, 1));
+    QVERIFY2(messenger_.said.empty(), qPrintable(messenger_.texts().join('|')));
+
+    // With the one board held by the first window, the second window's press changes nothing.
+    const LinkFactory one = board_.factory();
+    auto third = open_order("ward3", one);
+    QTest::keyClick(third->findChild<QTableView*>("grdRows"), Qt::Key_Return);
+    QCOMPARE(messenger_.texts(), QStringList{"Bench bench-w:fake1 runs already elsewhere: one run for each bench."});
+    const JobRow last = load_order(*db_, "ward3")->job.rows[3];
+    QCOMPARE(last.state, RowState::ToDo);
+    QCOMPARE(last.attempts, 0);
+  }
+
   void aPressProgramsTheNextRowAndTheShopHasItDone() {
     const Job job = order("ward3", 2);
     QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
@@ -210,31 +261,61 @@ class ShopWindowTest : public QObject {
     const std::optional<ShopOrder> held = load_order(*db_, "ward3");
     QVERIFY(held);
     QCOMPARE(held->job.rows[0].state, RowState::Done);
-    QCOMPARE(held->benches[0], std::string("bench-w"));
+    QCOMPARE(held->benches[0], std::string("bench-w:fake1"));
     QCOMPARE(held->job.rows[1].state, RowState::ToDo);
     QCOMPARE(text_of(*window, "lblTotals"), QString("Done 1   Failed 0   Under way 0   To do 1"));
     QVERIFY(text_of(*window, "lblNext").contains("0003008"));
     QVERIFY2(messenger_.said.empty(), qPrintable(messenger_.texts().join('|')));
   }
 
+  // An order of the shop has no job file to keep its labels beside: this window's run of it
+  // starts a file of its own, never one that is there, and says once where.
+  void aShopOrdersLabelsGoIntoANewFileOfThisWindowsRun() {
+    const Job job = order("ward3", 3);
+    QVERIFY(push_order(*db_, job, {"office", false, false, {}}).pushed);
+    // A run that started in the same second has its file.
+    const QString taken = labels_dir_.filePath("ward3-bench-w-fake1-2026-12-13_11-00-00-labels.pdf");
+    QFile earlier(taken);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    auto window = open_order("ward3");
+    window->findChild<QCheckBox*>("chkLabels")->setChecked(true);
+
+    for (int pager = 0; pager < 2; ++pager) {
+      board_.board->put_pager(blank_table());
+      QTest::keyClick(window->findChild<QTableView*>("grdRows"), Qt::Key_Return);
+      QCOMPARE(text_of(*window, "lblResult"), QString("PASS"));
+    }
+    const QString pdf = labels_dir_.filePath("ward3-bench-w-fake1-2026-12-13_11-00-00-2-labels.pdf");
+    QCOMPARE(messenger_.texts(),
+             QStringList{"The labels of order ward3 go into " + QDir::toNativeSeparators(pdf) + "."});
+    QCOMPARE(pdf_pages(pdf), 2);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    const std::optional<ShopOrder> held = load_order(*db_, "ward3");
+    QVERIFY(held && held->job.rows[0].labelled && held->job.rows[1].labelled);
+  }
+
  private:
-  std::unique_ptr<JobWindow> open() {
+  std::unique_ptr<JobWindow> open(const LinkFactory& make_link = {}) {
     JobWindowParts parts;
     parts.messenger = &messenger_;
     parts.lists = &files_;
     parts.jobs = &files_;
-    parts.make_link = board_.factory();
+    parts.make_link = make_link ? make_link : board_.factory();
     parts.written = &written_;
     parts.record = record_.get();
     parts.me = {"operator", "bench1", "2026-12-13T09:00:00+01:00"};
     parts.orders = &chooser_;
-    parts.bench = "bench-w";
+    parts.now = [] { return LocalTime{2026, 12, 13, 11, 0, 0, 3600}; };
+    parts.labels_folder = local_path(labels_dir_.path());
+    parts.host = "bench-w";
     auto window = std::make_unique<JobWindow>(nullptr, std::move(parts), blank_table());
     window->show();
     return window;
   }
-  std::unique_ptr<JobWindow> open_order(const std::string& name) {
-    auto window = open();
+  std::unique_ptr<JobWindow> open_order(const std::string& name, const LinkFactory& make_link = {}) {
+    auto window = open(make_link);
     if (!window->open_shop_order(name)) qFatal("order %s not opened", name.c_str());
     return window;
   }
@@ -242,6 +323,7 @@ class ShopWindowTest : public QObject {
   QTemporaryDir settings_;
   QTemporaryDir data_;
   QTemporaryDir files_dir_;
+  QTemporaryDir labels_dir_;
   std::unique_ptr<LocalPostgres> server_;
   std::string address_;
   std::unique_ptr<pg::Connection> db_;

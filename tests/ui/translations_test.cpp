@@ -24,6 +24,8 @@
 #include "job/job_messages.h"
 #include "job/job_press.h"
 #include "job/order_problem.h"
+#include "job/shop/shop.h"
+#include "job/shop/shop_messages.h"
 #include "job/split_job.h"
 #include "link/board_link.h"
 #include "pager/capcode.h"
@@ -227,6 +229,21 @@ class TranslationsTest : public QObject {
         }(),
         QStringLiteral("elle a été envoyée comme liste A-17 dans l'atelier ward-shop le 2026-12-13 à 10:42\u00a0: "
                        "traitez plutôt la liste depuis l'atelier"));
+    // The core's texts with no English word left inside.
+    row("the parts of a split job", "de", "Message",
+        fill_message(kMsgWasSplit,
+                     {split_text({{"ward-1.ktxjob", "ward-2.ktxjob", "ward-3.ktxjob"}, "2026-12-13T10:42:07+01:00"})}),
+        QStringLiteral(
+            "Dieser Auftrag wurde aufgeteilt in ward-1.ktxjob, ward-2.ktxjob und ward-3.ktxjob am 2026-12-13 "
+            "um 10:42: seine Teile programmieren."));
+    row("an order the shop does not hold", "de", "Message", fill_message(kShopNoOrder, {"ward3"}),
+        QStringLiteral("Die Werkstatt hat keine Bestellung namens ward3."));
+    row("a shop that is gone", "nl", "Message", shop_failure_text(pg::Error("server closed the connection", "", true)),
+        QStringLiteral("De database van de werkplaats is niet bereikbaar: server closed the connection"));
+    row("a shop's error with its state", "fr", "Message",
+        shop_failure_text(pg::Error("permission denied for table rows", "42501", false)),
+        QStringLiteral("La base de données de l'atelier signale une erreur\u00a0: permission denied for table rows "
+                       "(SQLSTATE 42501)"));
     row("none of the program's", "de", "Message", "Port 3: in use", QStringLiteral("Port 3: in use"));
     row("English", "en", "Message", kMsgReadError, QStringLiteral("Read Error !"));
   }
@@ -252,20 +269,33 @@ class TranslationsTest : public QObject {
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
   }
 
-  // A job file's refusal, a message inside a message, as the job window gets it.
+  // A job file's refusal, a message inside a message, as the job window gets it: the syntax
+  // error of a damaged file and the capcode of a row in the window's language too.
   void jobFileRefusalShowsTranslated() {
     use(QStringLiteral("de"));
     QTemporaryDir dir;
     const std::filesystem::path path = dir.filePath(QStringLiteral("a.ktxjob")).toStdString();
-    QFile file(dir.filePath(QStringLiteral("a.ktxjob")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[]");
-    file.close();
-    const JobRead read = read_job_file(path);
-    QVERIFY(!read.job);
-    QCOMPARE(translated_text("Message", read.error),
-             QStringLiteral("Die Auftragsdatei %1 ist nicht verwendbar: sie ist kein JSON-Objekt.")
-                 .arg(QString::fromStdString(path.string())));
+    const struct {
+      QByteArray bytes;
+      QString why;
+    } cases[] = {
+        {"[]", QStringLiteral("sie ist kein JSON-Objekt")},
+        {"{\"format\": 1 ", QStringLiteral("sie ist kein JSON (nach einem Objektelement fehlt ein Komma oder '}' bei "
+                                           "Byte 13)")},
+        {"{\"format\": 1, \"template\": \"" + QByteArray(512, '0') +
+             "\", \"rows\": [{\"line\": 2, \"capcodes\": [1000, 2.5, null, null]}]}",
+         QStringLiteral("Zeile 1: RIC 2 ist keine ganze Zahl")},
+    };
+    for (const auto& c : cases) {
+      QFile file(dir.filePath(QStringLiteral("a.ktxjob")));
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.bytes);
+      file.close();
+      const JobRead read = read_job_file(path);
+      QVERIFY(!read.job);
+      QCOMPARE(translated_text("Message", read.error), QStringLiteral("Die Auftragsdatei %1 ist nicht verwendbar: %2.")
+                                                           .arg(QString::fromStdString(path.string()), c.why));
+    }
   }
 
   // The press's questions, a filled text with the question joined to it, show whole in the

@@ -182,7 +182,7 @@ std::optional<std::size_t> JobWindow::next_row() const {
   std::optional<std::size_t> to_do;
   for (std::size_t i = 0; i < job_->rows.size(); ++i) {
     const RowState state = job_->rows[i].state;
-    if (state == RowState::UnderWay && i < benches_.size() && benches_[i] == parts_.bench) return i;
+    if (state == RowState::UnderWay && bench_held_ && i < benches_.size() && benches_[i] == bench_->name()) return i;
     if (state == RowState::ToDo && !to_do) to_do = i;
   }
   return to_do;

@@ -59,7 +59,8 @@ struct JobWindowParts {
   LockHolder me;                                    // this program, as the lock names it
   std::function<LocalTime()> now = local_time_now;  // the local clock
   OrderChooser* orders = nullptr;                   // the order of the shop to open
-  std::string bench;                                // this bench's name in the shop
+  std::string host = host_name();                   // this PC: each of its boards is a bench of the shop
+  std::filesystem::path labels_folder;              // where the labels files of shop orders go
 };
 
 class JobWindow : public QDialog, private RunView {
@@ -92,7 +93,7 @@ class JobWindow : public QDialog, private RunView {
   bool open_job_file(const std::filesystem::path& path);
 
   const Job* job() const { return job_ ? &*job_ : nullptr; }
-  bool read_only() const { return !lock_ && !(shop_ && bench_held_); }
+  bool read_only() const { return !lock_ && !shop_order_open(); }
   bool busy() const { return busy_; }
   void reject() override;
 
@@ -139,7 +140,10 @@ class JobWindow : public QDialog, private RunView {
   void close_shop();
   // Tells a failure of the shop once, until the shop answers again.
   void tell_shop_failure(const std::string& text);
-  void press_shop(PressContext context);
+  // The board of a press on a shop order: the first that answers whose bench (this PC with the
+  // board's port) no other run holds; that bench is held. False (told) when there is none.
+  bool find_shop_board(BoardLink& link, const SerialPort& port);
+  void press_shop(PressContext context, const SerialPort& port);
   // The window's other commands, off while a press runs.
   void enable_commands(bool enabled);
 

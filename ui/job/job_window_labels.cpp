@@ -1,6 +1,6 @@
 // The job window's labels: on or off, their size, and where they go (a PDF file beside the job,
-// or a printer). The choice is remembered; a sheet's labels held back go out when the choice
-// changes, the job changes or the window closes.
+// for a shop order a new one in the labels folder, or a printer). The choice is remembered; a sheet's labels held back
+// go out when the choice changes, the job changes or the window closes.
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QSettings>
 
+#include "files/qt/local_path.h"
 #include "job/job_press.h"
 #include "job/label_queue.h"
 #include "job/labels/label_pdf.h"
 #include "job/labels/label_printer.h"
 #include "job/labels/label_sizes.h"
+#include "job/shop/shop_press.h"
 #include "ui/job/job_window.h"
+#include "ui/job/job_window_messages.h"
 #include "ui/screen_reader.h"
 
 namespace ktx37 {
@@ -86,9 +89,15 @@ LabelSink* JobWindow::label_sink() {
   if (labels_) return labels_.get();
   const auto size = label_size(cboLabelSize->currentText().toStdString());
   if (!size) return nullptr;
-  // An order of the shop has no job file to keep a PDF beside: its labels go to a printer.
-  if (shop_ && cboLabelTarget->currentIndex() == 0) return nullptr;
-  if (cboLabelTarget->currentIndex() == 0) {
+  if (shop_ && cboLabelTarget->currentIndex() == 0) {
+    // An order of the shop has no job file to keep a PDF beside: this window's run of it starts
+    // a file of its own, where the operator is told, as other benches label the order too.
+    std::error_code missing;  // a folder that cannot be made tells itself at the first label
+    std::filesystem::create_directories(parts_.labels_folder, missing);
+    const std::filesystem::path pdf = run_labels_file(parts_.labels_folder, job_->name, bench_->name(), parts_.now());
+    labels_ = std::make_unique<PdfLabelSink>(pdf, *size);
+    parts_.messenger->tell(fill_message(kMsgShopLabels, {job_->name, local_path_text(pdf).toStdString()}));
+  } else if (cboLabelTarget->currentIndex() == 0) {
     // The file keeps the labels of the job's earlier runs into it.
     labels_ = std::make_unique<PdfLabelSink>(labels_pdf_path(), *size, labels_made(*job_));
   } else {

@@ -35,6 +35,11 @@ inline constexpr const char* kMsgShopPassword =
                       "The shop's address is not kept: it holds a password. Put the password in libpq's password "
                       "file (.pgpass) and type the address without it.");
 inline constexpr const char* kMsgNoOrders = QT_TRANSLATE_NOOP("Message", "The shop holds no orders.");
+// %1: the bench (this PC with the board's port).
+inline constexpr const char* kMsgBenchElsewhere =
+    QT_TRANSLATE_NOOP("Message", "Bench %1 runs already elsewhere: one run for each bench.");
+// Where this window's labels of a shop order go: %1 the order; %2 the new file.
+inline constexpr const char* kMsgShopLabels = QT_TRANSLATE_NOOP("Message", "The labels of order %1 go into %2.");
 inline constexpr const char* kAskReplaceJob = QT_TRANSLATE_NOOP("Message", "%1 already exists. Replace it?");
 
 }  // namespace ktx37

@@ -37,8 +37,9 @@ void JobWindow::program_next() {
   LinkKit kit = parts_.make_link();
   BoardLink link(*kit.port, *kit.clock, *kit.pump, *this, *parts_.messenger);
   SerialPort& port = *kit.port;
-  PressContext context{link,          *parts_.messenger, [&port] { return port.device(); }, parts_.now, kProgram,
-                       parts_.record, label_sink()};
+  // A shop order's labels wait for the press to name its bench.
+  PressContext context{link,     *parts_.messenger, [&port] { return port.device(); }, parts_.now,
+                       kProgram, parts_.record,     shop_ ? nullptr : label_sink()};
   context.written = *written;
   // A row shows its new state at once (under way while its pager is written): the link lets
   // the window paint while it waits on the board.
@@ -47,7 +48,7 @@ void JobWindow::program_next() {
     show_totals();
   };
   if (shop_) {
-    press_shop(std::move(context));
+    press_shop(std::move(context), port);
     busy_ = false;
     enable_commands(true);
     lblStatus->clear();

@@ -14,6 +14,7 @@
 
 #include "job/job_messages.h"
 #include "job/shop/shop_address.h"
+#include "job/shop/shop_messages.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_press.h"
 #include "table/qt/translated_text.h"
@@ -143,13 +144,11 @@ bool JobWindow::open_shop_order(const std::string& name) {
   path_.clear();
   show_job();
   if (!connect_shop()) return false;
-  std::string in_use;
   try {
     std::optional<ShopOrder> order = load_order(shop_->db(), name);
-    if (!order) throw ShopError("The shop holds no order named " + name + ".");
-    bench_ = std::make_unique<ShopBench>(shop_->db(), name, parts_.bench);
-    bench_held_ = bench_->hold();
-    if (!bench_held_) in_use = "Bench " + parts_.bench + " runs already elsewhere: one run for each bench.";
+    if (!order) throw ShopError(fill_message(kShopNoOrder, {name}));
+    // The bench is named by the board that the first press finds.
+    bench_ = std::make_unique<ShopBench>(shop_->db(), name, bench_name(parts_.host));
     job_ = std::move(order->job);
     benches_ = std::move(order->benches);
   } catch (const pg::Error& e) {
@@ -162,8 +161,7 @@ bool JobWindow::open_shop_order(const std::string& name) {
     return false;
   }
   show_problems({});
-  lblInUse->setText(translated_text("Message", in_use));
-  lblInUse->setVisible(!in_use.empty());
+  lblInUse->hide();
   lblResult->clear();
   show_job();
   shop_timer_->start();
@@ -181,7 +179,7 @@ void JobWindow::refresh_shop() {
       if (bench_held_) bench_held_ = bench_->hold();
     }
     std::optional<ShopOrder> order = load_order(db, job_->name);
-    if (!order) throw ShopError("The shop holds no order named " + job_->name + ".");
+    if (!order) throw ShopError(fill_message(kShopNoOrder, {job_->name}));
     shop_failure_told_ = false;
     const bool same_rows = order->job.rows.size() == job_->rows.size();
     const auto next_before = next_row();
@@ -200,16 +198,42 @@ void JobWindow::refresh_shop() {
   }
 }
 
-void JobWindow::press_shop(PressContext context) {
-  ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
-  // The row claimed shows as the next one while its pager is programmed.
-  press.on_claimed([this](const ShopRow& row) {
-    lblNext->setText(
-        tr("Next: row %1").arg(row.number) +
-        (row.row.name.empty() ? QString() : QStringLiteral("  %1").arg(QString::fromStdString(row.row.name))));
-  });
+bool JobWindow::find_shop_board(BoardLink& link, const SerialPort& port) {
+  if (!link.where_board()) {
+    show_result(false, tr("FAIL: %1").arg(translated_text("Message", kMsgNoBoard)));
+    return false;
+  }
+  // Two windows on one PC with a board each are two benches: a board whose bench another run
+  // holds is passed over.
+  const int first = port.selected();
+  std::string elsewhere;
+  for (int number = first; number <= kPortCount; ++number) {
+    if (number != first && link.probe_port(number).outcome != ProbeOutcome::Answered) continue;
+    const std::string bench = bench_name(parts_.host, port.details(number).device);
+    if (bench_->hold_as(bench, bench_held_)) {
+      bench_held_ = true;
+      link.keep_to(number);
+      return true;
+    }
+    if (elsewhere.empty()) elsewhere = bench;
+  }
+  parts_.messenger->tell(fill_message(kMsgBenchElsewhere, {elsewhere}), MsgIcon::Exclamation);
+  return false;
+}
+
+void JobWindow::press_shop(PressContext context, const SerialPort& port) {
   ShopPressResult result;
   try {
+    if (!find_shop_board(context.link, port)) return;
+    // The labels file of a shop order is named after the bench.
+    context.labels = label_sink();
+    ShopPress press(shop_->db(), *bench_, job_->name, std::move(context));
+    // The row claimed shows as the next one while its pager is programmed.
+    press.on_claimed([this](const ShopRow& row) {
+      lblNext->setText(
+          tr("Next: row %1").arg(row.number) +
+          (row.row.name.empty() ? QString() : QStringLiteral("  %1").arg(QString::fromStdString(row.row.name))));
+    });
     result = press.press();
   } catch (const pg::Error& e) {
     // Told whenever a press fails; the refreshes after it tell it no more.

@@ -1,7 +1,8 @@
 #include "ui/job/program_list.h"
 
-#include <QSysInfo>
+#include <QStandardPaths>
 
+#include "files/qt/local_path.h"
 #include "production/qt/qt_local_time.h"
 #include "ui/job/job_window.h"
 #include "ui/qt_file_chooser.h"
@@ -13,7 +14,7 @@ namespace {
 LockHolder this_program() {
   QString user = qEnvironmentVariable("USER");
   if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
-  return {user.toStdString(), QSysInfo::machineHostName().toStdString(), iso_8601(local_time_now())};
+  return {user.toStdString(), host_name(), iso_8601(local_time_now())};
 }
 }  // namespace
 
@@ -28,7 +29,7 @@ void run_job_window(QWidget* parent, const Table& template_table, Messenger& mes
   parts.make_link = make_link;
   parts.record = &record;
   parts.me = this_program();
-  parts.bench = QSysInfo::machineHostName().toStdString();
+  parts.labels_folder = local_path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   JobWindow window(parent, std::move(parts), template_table);
   window.open_last_job();
   window.exec();

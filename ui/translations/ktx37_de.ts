@@ -1491,6 +1491,138 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>Bestellung %1 in der Werkstatt %2 am %3 um %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Arbeitsplatz %1 läuft bereits anderswo: ein Lauf je Arbeitsplatz.</translation>
+    </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>Die Etiketten der Bestellung %1 kommen in %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3 at %4</source>
+        <translation>%1 und %2 am %3 um %4</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>das Dokument ist leer</translation>
+    </message>
+    <message>
+        <source>the document root must not be followed by other values</source>
+        <translation>auf die Wurzel des Dokuments dürfen keine weiteren Werte folgen</translation>
+    </message>
+    <message>
+        <source>invalid value</source>
+        <translation>ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>missing a name for object member</source>
+        <translation>einem Objektelement fehlt der Name</translation>
+    </message>
+    <message>
+        <source>missing a colon after a name of object member</source>
+        <translation>nach dem Namen eines Objektelements fehlt ein Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;}&apos; after an object member</source>
+        <translation>nach einem Objektelement fehlt ein Komma oder &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;]&apos; after an array element</source>
+        <translation>nach einem Listenelement fehlt ein Komma oder &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>incorrect hex digit after \u escape in string</source>
+        <translation>falsche Hexadezimalziffer nach \u in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>the surrogate pair in string is invalid</source>
+        <translation>das Surrogatpaar in einer Zeichenkette ist ungültig</translation>
+    </message>
+    <message>
+        <source>invalid escape character in string</source>
+        <translation>ungültiges Escape-Zeichen in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>missing a closing quotation mark in string</source>
+        <translation>einer Zeichenkette fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>invalid encoding in string</source>
+        <translation>ungültige Kodierung in einer Zeichenkette</translation>
+    </message>
+    <message>
+        <source>number too big to be stored in double</source>
+        <translation>Zahl zu groß für eine Gleitkommazahl (double)</translation>
+    </message>
+    <message>
+        <source>miss fraction part in number</source>
+        <translation>einer Zahl fehlen die Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>miss exponent in number</source>
+        <translation>einer Zahl fehlt der Exponent</translation>
+    </message>
+    <message>
+        <source>terminate parsing due to Handler error</source>
+        <translation>Lesen wegen eines Fehlers der Verarbeitung abgebrochen</translation>
+    </message>
+    <message>
+        <source>unspecific syntax error</source>
+        <translation>unbestimmter Syntaxfehler</translation>
+    </message>
+    <message>
+        <source>The shop holds no order named %1.</source>
+        <translation>Die Werkstatt hat keine Bestellung namens %1.</translation>
+    </message>
+    <message>
+        <source>The rows of order %1 in the shop are not numbered 1 to N.</source>
+        <translation>Die Zeilen der Bestellung %1 in der Werkstatt sind nicht von 1 bis N nummeriert.</translation>
+    </message>
+    <message>
+        <source>The shop holds an image that is not 256 bytes long.</source>
+        <translation>Die Werkstatt hat ein Abbild, das nicht 256 Bytes lang ist.</translation>
+    </message>
+    <message>
+        <source>The shop holds a row in the state &quot;%1&quot;, which this program does not know.</source>
+        <translation>Die Werkstatt hat eine Zeile im Zustand „%1“, den dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The shop database has no tables of this program yet: %1.</source>
+        <translation>Die Datenbank der Werkstatt hat noch keine Tabellen dieses Programms: %1.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: update this program on this bench.</source>
+        <translation>Die Datenbank der Werkstatt hat die Tabellen der Version %1; dieses Programm arbeitet mit Version %2: aktualisieren Sie dieses Programm an diesem Arbeitsplatz.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: %3 to update them.</source>
+        <translation>Die Datenbank der Werkstatt hat die Tabellen der Version %1; dieses Programm arbeitet mit Version %2: %3, um sie zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>run &apos;ktx37ctl shop init&apos; with the shop&apos;s address as the database&apos;s owner</source>
+        <translation>führen Sie &apos;ktx37ctl shop init&apos; mit der Adresse der Werkstatt als Eigentümer der Datenbank aus</translation>
+    </message>
+    <message>
+        <source>The shop database cannot be reached: %1</source>
+        <translation>Die Datenbank der Werkstatt ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1</source>
+        <translation>Die Datenbank der Werkstatt meldet einen Fehler: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1 (SQLSTATE %2)</source>
+        <translation>Die Datenbank der Werkstatt meldet einen Fehler: %1 (SQLSTATE %2)</translation>
+    </message>
+    <message>
+        <source>libpq cannot read the shop&apos;s address (not shown: it may hold a password); see libpq&apos;s connection strings</source>
+        <translation>libpq kann die Adresse der Werkstatt nicht lesen (nicht angezeigt: sie kann ein Passwort enthalten); siehe die Verbindungszeichenfolgen von libpq</translation>
+    </message>
+    <message>
+        <source>capcode %1</source>
+        <translation>RIC %1</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -1491,6 +1491,138 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>liste %1 dans l&apos;atelier %2 le %3 à %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Le poste %1 travaille déjà ailleurs&#xa0;: une seule série par poste.</translation>
+    </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>Les étiquettes de la liste %1 vont dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3 at %4</source>
+        <translation>%1 et %2 le %3 à %4</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>le document est vide</translation>
+    </message>
+    <message>
+        <source>the document root must not be followed by other values</source>
+        <translation>la racine du document ne doit être suivie d&apos;aucune autre valeur</translation>
+    </message>
+    <message>
+        <source>invalid value</source>
+        <translation>valeur non valide</translation>
+    </message>
+    <message>
+        <source>missing a name for object member</source>
+        <translation>il manque le nom d&apos;un membre d&apos;objet</translation>
+    </message>
+    <message>
+        <source>missing a colon after a name of object member</source>
+        <translation>il manque deux-points après le nom d&apos;un membre d&apos;objet</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;}&apos; after an object member</source>
+        <translation>il manque une virgule ou &apos;}&apos; après un membre d&apos;objet</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;]&apos; after an array element</source>
+        <translation>il manque une virgule ou &apos;]&apos; après un élément de liste</translation>
+    </message>
+    <message>
+        <source>incorrect hex digit after \u escape in string</source>
+        <translation>chiffre hexadécimal incorrect après \u dans une chaîne</translation>
+    </message>
+    <message>
+        <source>the surrogate pair in string is invalid</source>
+        <translation>la paire de substitution d&apos;une chaîne n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>invalid escape character in string</source>
+        <translation>caractère d&apos;échappement non valide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>missing a closing quotation mark in string</source>
+        <translation>il manque le guillemet fermant d&apos;une chaîne</translation>
+    </message>
+    <message>
+        <source>invalid encoding in string</source>
+        <translation>codage non valide dans une chaîne</translation>
+    </message>
+    <message>
+        <source>number too big to be stored in double</source>
+        <translation>nombre trop grand pour un nombre à virgule flottante (double)</translation>
+    </message>
+    <message>
+        <source>miss fraction part in number</source>
+        <translation>il manque la partie décimale d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>miss exponent in number</source>
+        <translation>il manque l&apos;exposant d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>terminate parsing due to Handler error</source>
+        <translation>lecture interrompue par une erreur de traitement</translation>
+    </message>
+    <message>
+        <source>unspecific syntax error</source>
+        <translation>erreur de syntaxe non précisée</translation>
+    </message>
+    <message>
+        <source>The shop holds no order named %1.</source>
+        <translation>L&apos;atelier n&apos;a aucune liste nommée %1.</translation>
+    </message>
+    <message>
+        <source>The rows of order %1 in the shop are not numbered 1 to N.</source>
+        <translation>Les lignes de la liste %1 dans l&apos;atelier ne sont pas numérotées de 1 à N.</translation>
+    </message>
+    <message>
+        <source>The shop holds an image that is not 256 bytes long.</source>
+        <translation>L&apos;atelier contient une image qui ne fait pas 256 octets.</translation>
+    </message>
+    <message>
+        <source>The shop holds a row in the state &quot;%1&quot;, which this program does not know.</source>
+        <translation>L&apos;atelier contient une ligne dans l&apos;état «&#xa0;%1&#xa0;», que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The shop database has no tables of this program yet: %1.</source>
+        <translation>La base de données de l&apos;atelier n&apos;a pas encore les tables de ce programme&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: update this program on this bench.</source>
+        <translation>La base de données de l&apos;atelier a les tables de la version %1&#xa0;; ce programme travaille avec la version %2&#xa0;: mettez ce programme à jour sur ce poste.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: %3 to update them.</source>
+        <translation>La base de données de l&apos;atelier a les tables de la version %1&#xa0;; ce programme travaille avec la version %2&#xa0;: %3 pour les mettre à jour.</translation>
+    </message>
+    <message>
+        <source>run &apos;ktx37ctl shop init&apos; with the shop&apos;s address as the database&apos;s owner</source>
+        <translation>lancez &apos;ktx37ctl shop init&apos; avec l&apos;adresse de l&apos;atelier en tant que propriétaire de la base de données</translation>
+    </message>
+    <message>
+        <source>The shop database cannot be reached: %1</source>
+        <translation>La base de données de l&apos;atelier est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1</source>
+        <translation>La base de données de l&apos;atelier signale une erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1 (SQLSTATE %2)</source>
+        <translation>La base de données de l&apos;atelier signale une erreur&#xa0;: %1 (SQLSTATE %2)</translation>
+    </message>
+    <message>
+        <source>libpq cannot read the shop&apos;s address (not shown: it may hold a password); see libpq&apos;s connection strings</source>
+        <translation>libpq ne peut pas lire l&apos;adresse de l&apos;atelier (non affichée&#xa0;: elle peut contenir un mot de passe)&#xa0;; voir les chaînes de connexion de libpq</translation>
+    </message>
+    <message>
+        <source>capcode %1</source>
+        <translation>le RIC %1</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

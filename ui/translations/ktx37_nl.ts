@@ -1491,6 +1491,138 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>bestelling %1 in de werkplaats %2 op %3 om %4</translation>
     </message>
+    <message>
+        <source>Bench %1 runs already elsewhere: one run for each bench.</source>
+        <translation>Werkplek %1 loopt al elders: één run per werkplek.</translation>
+    </message>
+    <message>
+        <source>The labels of order %1 go into %2.</source>
+        <translation>De etiketten van bestelling %1 gaan naar %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 on %3 at %4</source>
+        <translation>%1 en %2 op %3 om %4</translation>
+    </message>
+    <message>
+        <source>the document is empty</source>
+        <translation>het document is leeg</translation>
+    </message>
+    <message>
+        <source>the document root must not be followed by other values</source>
+        <translation>na de wortel van het document mogen geen andere waarden volgen</translation>
+    </message>
+    <message>
+        <source>invalid value</source>
+        <translation>ongeldige waarde</translation>
+    </message>
+    <message>
+        <source>missing a name for object member</source>
+        <translation>een objectlid mist een naam</translation>
+    </message>
+    <message>
+        <source>missing a colon after a name of object member</source>
+        <translation>na de naam van een objectlid ontbreekt een dubbele punt</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;}&apos; after an object member</source>
+        <translation>na een objectlid ontbreekt een komma of &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>missing a comma or &apos;]&apos; after an array element</source>
+        <translation>na een element van een lijst ontbreekt een komma of &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>incorrect hex digit after \u escape in string</source>
+        <translation>onjuist hexadecimaal cijfer na \u in een tekenreeks</translation>
+    </message>
+    <message>
+        <source>the surrogate pair in string is invalid</source>
+        <translation>het surrogaatpaar in een tekenreeks is ongeldig</translation>
+    </message>
+    <message>
+        <source>invalid escape character in string</source>
+        <translation>ongeldig escapeteken in een tekenreeks</translation>
+    </message>
+    <message>
+        <source>missing a closing quotation mark in string</source>
+        <translation>een tekenreeks mist het afsluitende aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>invalid encoding in string</source>
+        <translation>ongeldige codering in een tekenreeks</translation>
+    </message>
+    <message>
+        <source>number too big to be stored in double</source>
+        <translation>getal te groot voor een drijvendekommagetal (double)</translation>
+    </message>
+    <message>
+        <source>miss fraction part in number</source>
+        <translation>een getal mist de decimalen</translation>
+    </message>
+    <message>
+        <source>miss exponent in number</source>
+        <translation>een getal mist de exponent</translation>
+    </message>
+    <message>
+        <source>terminate parsing due to Handler error</source>
+        <translation>lezen afgebroken door een fout in de verwerking</translation>
+    </message>
+    <message>
+        <source>unspecific syntax error</source>
+        <translation>onbepaalde syntaxisfout</translation>
+    </message>
+    <message>
+        <source>The shop holds no order named %1.</source>
+        <translation>De werkplaats heeft geen bestelling met de naam %1.</translation>
+    </message>
+    <message>
+        <source>The rows of order %1 in the shop are not numbered 1 to N.</source>
+        <translation>De rijen van bestelling %1 in de werkplaats zijn niet genummerd van 1 tot N.</translation>
+    </message>
+    <message>
+        <source>The shop holds an image that is not 256 bytes long.</source>
+        <translation>De werkplaats heeft een beeld dat niet 256 bytes lang is.</translation>
+    </message>
+    <message>
+        <source>The shop holds a row in the state &quot;%1&quot;, which this program does not know.</source>
+        <translation>De werkplaats heeft een rij in de toestand &quot;%1&quot;, die dit programma niet kent.</translation>
+    </message>
+    <message>
+        <source>The shop database has no tables of this program yet: %1.</source>
+        <translation>De database van de werkplaats heeft nog geen tabellen van dit programma: %1.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: update this program on this bench.</source>
+        <translation>De database van de werkplaats heeft de tabellen van versie %1; dit programma werkt met versie %2: werk dit programma op deze werkplek bij.</translation>
+    </message>
+    <message>
+        <source>The shop database has the tables of version %1; this program works with version %2: %3 to update them.</source>
+        <translation>De database van de werkplaats heeft de tabellen van versie %1; dit programma werkt met versie %2: %3 om ze bij te werken.</translation>
+    </message>
+    <message>
+        <source>run &apos;ktx37ctl shop init&apos; with the shop&apos;s address as the database&apos;s owner</source>
+        <translation>voer &apos;ktx37ctl shop init&apos; uit met het adres van de werkplaats als eigenaar van de database</translation>
+    </message>
+    <message>
+        <source>The shop database cannot be reached: %1</source>
+        <translation>De database van de werkplaats is niet bereikbaar: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1</source>
+        <translation>De database van de werkplaats meldt een fout: %1</translation>
+    </message>
+    <message>
+        <source>The shop database reports an error: %1 (SQLSTATE %2)</source>
+        <translation>De database van de werkplaats meldt een fout: %1 (SQLSTATE %2)</translation>
+    </message>
+    <message>
+        <source>libpq cannot read the shop&apos;s address (not shown: it may hold a password); see libpq&apos;s connection strings</source>
+        <translation>libpq kan het adres van de werkplaats niet lezen (niet getoond: het kan een wachtwoord bevatten); zie de verbindingsreeksen van libpq</translation>
+    </message>
+    <message>
+        <source>capcode %1</source>
+        <translation>capcode %1</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

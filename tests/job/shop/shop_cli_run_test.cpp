@@ -2,6 +2,7 @@
 // bench: each pager claimed, programmed and told as a job file's run tells it, and a shop that
 // cannot be reached told with nothing changed.
 #include <gtest/gtest.h>
+#include <QSysInfo>
 
 #include "files/table_file.h"
 #include "job/shop/shop.h"
@@ -28,6 +29,17 @@ TEST_F(ShopRun, EachRunProgramsTheNextRowOfTheOrderUntilEveryRowIsDone) {
       << second.out;
   EXPECT_EQ(on_board(), row_image(job_, 1));
   for (const JobRow& row : order().rows) EXPECT_EQ(row.state, RowState::Done);
+}
+
+TEST_F(ShopRun, ARunNamedByNoBenchIsThisPcWithItsBoardsPort) {
+  start_sim(path("fresh.tbl"));
+  const Outcome run =
+      run_typed({"job", "run", "ward3", "--shop", shop(), "--port", board(), "--no-record"}, "\n", false);
+  stop_sim();
+  EXPECT_EQ(run.status, 0) << run.err;
+  pg::Connection db(address_, "ktx37 tests");
+  EXPECT_EQ(load_order(db, "ward3").value().benches[0],
+            QSysInfo::machineHostName().toStdString() + ":" + board().toStdString());
 }
 
 TEST_F(ShopRun, AShopThatCannotBeReachedIsToldAndNothingChanges) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <thread>
@@ -235,6 +239,33 @@ TEST_F(ShopPressTest, ASheetsLabelsCountOnlyOnceOut) {
   EXPECT_TRUE(order().rows[0].labelled);
   EXPECT_TRUE(order().rows[1].labelled);
   EXPECT_FALSE(order().rows[2].labelled);
+}
+
+// A run's labels file is named after the order, the bench and the start, in any file system,
+// and is never one that is there.
+TEST(RunLabelsFile, NamesTheOrderTheBenchAndTheStartAndTakesNoFileThatIsThere) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("ktx37_run_labels_file_" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const LocalTime start{2026, 12, 14, 6, 12, 7, 3600};
+  struct Case {
+    std::string order, bench, name;
+  };
+  for (const Case& c : {
+           Case{"ward3", "shop-pc:/dev/ttyUSB0", "ward3-shop-pc-dev-ttyUSB0-2026-12-14_06-12-07-labels.pdf"},
+           Case{"Station Süd <2>", "PC7:COM3", "Station Süd -2--PC7-COM3-2026-12-14_06-12-07-labels.pdf"},
+           Case{"a/b\\c|d?e*\"f\tg", "b", "a-b-c-d-e-f-g-b-2026-12-14_06-12-07-labels.pdf"},
+       }) {
+    const std::filesystem::path path = run_labels_file(folder, c.order, c.bench, start);
+    EXPECT_EQ(path.parent_path(), folder);
+    const std::u8string name = path.filename().u8string();
+    EXPECT_EQ(std::string(name.begin(), name.end()), c.name);
+  }
+  std::ofstream(folder / "ward3-b-2026-12-14_06-12-07-labels.pdf") << "earlier";
+  std::ofstream(folder / "ward3-b-2026-12-14_06-12-07-2-labels.pdf") << "earlier";
+  EXPECT_EQ(run_labels_file(folder, "ward3", "b", start).filename(), "ward3-b-2026-12-14_06-12-07-3-labels.pdf");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

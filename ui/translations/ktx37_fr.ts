@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>KTX37 Pager Programmer</source>
-        <translation>Programmation des récepteurs KTX37</translation>
+        <translation>Programmation de récepteurs KTX37</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Quillmarsh KTX37 Pager Programmer V%1</source>
-        <translation>Quillmarsh KTX37 Programmation des récepteurs V%1</translation>
+        <translation>Quillmarsh KTX37 Programmation de récepteurs V%1</translation>
     </message>
     <message>
         <source>Language</source>

@@ -14,9 +14,6 @@ using pdf::Value;
 using Kind = Value::Kind;
 using Offsets = std::vector<std::pair<int, std::size_t>>;  // object number -> where it starts
 
-// Kids of one page tree node: an update rewrites the nodes from the root down to the new page,
-// each at most this long.
-constexpr std::size_t kKidsPerNode = 32;
 // A page tree deeper than a label file can grow (32^8 pages) is none of ours.
 constexpr int kDeepestTree = 8;
 
@@ -225,10 +222,12 @@ std::optional<std::string> LabelsPdfFile::marked(std::string_view pdf, const std
          std::to_string(file->last_xref()) + "\n%%EOF\n";
 }
 
-void LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Offsets& at) {
+bool LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Offsets& at) {
   // The deepest node on the way down that has room; where none has, a new root above the old.
   int room = static_cast<int>(path_.size()) - 1;
   while (room >= 0 && kids_of(path_[static_cast<std::size_t>(room)].dict).items.size() >= kKidsPerNode) --room;
+  // A tree that read() would refuse once it grew (only a file made to look like ours is so deep).
+  if (room < 0 && path_.size() > static_cast<std::size_t>(kDeepestTree)) return false;
   std::vector<Node> written_aside;  // nodes that leave the way down but changed
   if (room < 0) {
     Node root{take_number(), Value::dictionary()};
@@ -263,6 +262,7 @@ void LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Of
     write_object(out, at, end_, node->number, node->dict);
   }
   if (!written_aside.empty()) write_object(out, at, end_, catalog_.number, catalog_.dict);
+  return true;
 }
 
 std::optional<std::string> LabelsPdfFile::update(int row, const std::string& capcodes, std::string_view page_pdf,
@@ -361,7 +361,10 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
     fresh.dict.set("Resources", std::move(fresh_resources));
     fresh.dict.set("Contents", reference(draw_number));
     fresh.dict.set(kBalancedKey, true_value());
-    add_to_tree(fresh.number, fresh.dict, out, at);
+    if (!add_to_tree(fresh.number, fresh.dict, out, at)) {
+      error = "its page tree cannot grow deeper";
+      return std::nullopt;
+    }
     last_page_ = std::move(fresh);
   }
 

@@ -27,6 +27,10 @@ using LabelsHeld = std::map<int, std::string>;
 
 class LabelsPdfFile {
  public:
+  // Kids of one page tree node: an update rewrites the nodes from the root down to the new page,
+  // each at most this long.
+  static constexpr std::size_t kKidsPerNode = 32;
+
   // The labels PDF in `bytes` (a file that this program wrote and marked); nullopt with `error`
   // saying why when it is none. Bytes after its newest whole update are not counted: end() says
   // where the file must be cut.
@@ -56,8 +60,9 @@ class LabelsPdfFile {
   };
   int take_number() { return next_number_++; }
   // Adds page `page` under the rightmost node with room, growing the tree where every node on
-  // the way is full; the nodes that changed are written to `out`.
-  void add_to_tree(int page, pdf::Value& page_dict, std::string& out, std::vector<std::pair<int, std::size_t>>& at);
+  // the way is full; the nodes that changed are written to `out`. False, with nothing changed,
+  // when the tree would grow deeper than read() follows.
+  bool add_to_tree(int page, pdf::Value& page_dict, std::string& out, std::vector<std::pair<int, std::size_t>>& at);
 
   std::string job_;
   std::string size_;

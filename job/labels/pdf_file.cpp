@@ -106,8 +106,14 @@ bool PdfFile::read_tables(std::size_t xref, std::string& error) {
     }
     if (const Value* size = trailer->find("Size"); size && size->whole())
       highest = std::max(highest, static_cast<int>(std::clamp<long long>(*size->whole() - 1, 0, 1 << 24)));
-    if (const Value* prev = trailer->find("Prev"); prev && prev->whole() && *prev->whole() >= 0)
+    // An earlier table that cannot be where /Prev says is a damaged file, not the end of the chain.
+    if (const Value* prev = trailer->find("Prev")) {
+      if (!prev->whole() || *prev->whole() < 0) {
+        error = "its cross-reference tables cannot be read";
+        return false;
+      }
       next = static_cast<std::size_t>(*prev->whole());
+    }
     trailers_.push_back(std::move(*trailer));
   }
   next_number_ = highest + 1;

@@ -47,15 +47,17 @@ std::optional<PdfFile> PdfFile::read(std::string_view bytes, std::string& error)
     std::size_t at = start + kStartXref.size();
     const auto xref = whole_at(bytes, at);
     if (!xref || bytes.substr(at, eof - at).find_first_not_of(" \t\r\n") != std::string_view::npos) continue;
+    // Nothing after the update is looked at: an update added later must not change what a
+    // value of this one reads as (a string left open in a trailer).
     PdfFile file;
-    file.bytes_ = bytes;
+    file.end_ = past_line_end(bytes, eof + kEof.size());
+    file.bytes_ = bytes.substr(0, file.end_);
     std::string why;
     if (!file.read_tables(*xref, why)) {
       error = why;
       continue;
     }
     file.last_xref_ = *xref;
-    file.end_ = past_line_end(bytes, eof + kEof.size());
     return file;
   }
   if (error.empty()) error = "it has no cross-reference table at its end";

@@ -116,8 +116,8 @@ TEST(LabelsPdfFile, PageTreeGrowsInBoundedStepsWithEveryPageInOrder) {
   }
 }
 
-// Where each update says its table before lies, and a labels file whose page tree loops or
-// leads nowhere.
+// Where each update says its table before lies, a trailer that ends only after its update, and
+// a labels file whose page tree loops or leads nowhere.
 TEST(LabelsPdfFile, RefusesDamagedChainsOfUpdatesAndTrees) {
   const std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
                                             "<< /Type /Pages /Kids [] /Count 0 >>"};
@@ -147,6 +147,9 @@ TEST(LabelsPdfFile, RefusesDamagedChainsOfUpdatesAndTrees) {
       {"a table shorter than it says", with_table("0 50\n0000000000 65535 f \n"), "a cross-reference table is damaged"},
       {"an object beyond the end", with_table("1 1\n0999999999 00000 n \n"),
        "a cross-reference table points beyond the file"},
+      // Bytes after the update (a later one cut short) would close what it left open.
+      {"a trailer that ends after the update", pdf_of(objects, marks + " /Note (open") + "ed) >>\n",
+       "a trailer is damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

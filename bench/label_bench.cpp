@@ -4,8 +4,8 @@
 // the target is the last within 1.5 times the first. Means of ten labels at each end move with
 // what else the machine runs meanwhile; the verdict compares labels taken in pairs instead, one
 // added to a fresh file and one more to the order's file, fifty times, the median of each. With a
-// folder argument, the PDFs of one label of each size (and the sheet) and the orders' labels are
-// left there to look at.
+// folder argument, the PDFs of one label of each size (and the sheet) and the orders' labels (with
+// the fifty added in pairs) are left there to look at.
 //
 //   label_bench [ROUNDS] [FOLDER] [ROWS]
 
@@ -109,21 +109,25 @@ int main(int argc, char* argv[]) {
     std::vector<double> early, late;
     for (int k = 2; k <= kPairs + 1; ++k) {
       early.push_back(timed_add(fresh, k));
-      late.push_back(timed_add(sink, order_rows + k));
+      late.push_back(timed_add(sink, order_rows + k - 1));
       if (early.back() < 0 || late.back() < 0) return 1;
     }
     std::filesystem::remove(fresh_pdf);
+    // Ten rows at each end (fewer in a shorter order).
     const auto mean = [&](int from, int to) {
+      from = std::clamp(from, 2, order_rows);
+      to = std::clamp(to, from, order_rows);
       double sum = 0;
       for (int row = from; row <= to; ++row) sum += cpu[static_cast<std::size_t>(row)];
       return sum / (to - from + 1);
     };
+    const double first_ten = mean(2, 11);
+    const double last_ten = mean(order_rows - 9, order_rows);
     const double first = median(early);
     const double last = median(late);
     std::printf("%-8s %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f %10.1f %s (x %.2f; means x %.2f)\n", name, cpu[1],
-                mean(2, 11), mean(order_rows - 9, order_rows), cpu[static_cast<std::size_t>(order_rows)], first, last,
-                file_mb, last <= 1.5 * first ? "ok" : "GROWS", last / first,
-                mean(order_rows - 9, order_rows) / mean(2, 11));
+                first_ten, last_ten, cpu[static_cast<std::size_t>(order_rows)], first, last, file_mb,
+                last <= 1.5 * first ? "ok" : "GROWS", last / first, last_ten / first_ten);
     // For comparison: the file written whole, as each label once did.
     std::vector<ktx37::LabelData> all;
     for (int row = 1; row <= order_rows; ++row) all.push_back(sample(row));

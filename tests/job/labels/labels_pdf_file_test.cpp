@@ -52,13 +52,13 @@ std::string stream(const std::string& data) {
 
 // A drawing as QPdfWriter makes one: a page of its own that says "Row N" in a font it names, on
 // one of three lines (the places of a sheet of three).
-std::string drawing(int row) {
+std::string drawing(int row, const std::string& font = "Helvetica") {
   return pdf_of({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Resources << /Font << /F1 5 0 R >> >> "
                  "/Contents 4 0 R >>",
                  stream("BT /F1 12 Tf 10 " + std::to_string(50 - 20 * ((row - 1) % 3)) + " Td (Row " +
                         std::to_string(row) + ") Tj ET"),
-                 "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"},
+                 "<< /Type /Font /Subtype /Type1 /BaseFont /" + font + " >>"},
                 "");
 }
 
@@ -114,6 +114,37 @@ TEST(LabelsPdfFile, PageTreeGrowsInBoundedStepsWithEveryPageInOrder) {
     EXPECT_EQ(pdf_check(pdf), "");
     EXPECT_LT(largest, 2 * first_node_largest);
   }
+}
+
+// A font (an object that refers to no other) that an update of the run wrote already is referred
+// to rather than written again; one that differs is written.
+TEST(LabelsPdfFile, WritesTheSameFontOnceARun) {
+  TestFolder folder;
+  std::string error;
+  std::string bytes = *LabelsPdfFile::marked(drawing(1), "order", "test", {{1, "0001008"}}, error);
+  std::optional<LabelsPdfFile> file = LabelsPdfFile::read(bytes, error);
+  ASSERT_TRUE(file) << error;
+  const struct {
+    int row;
+    const char* font;
+    bool written;
+  } cases[] = {
+      {2, "Helvetica", true}, {3, "Helvetica", false}, {4, "Courier", true},
+      {5, "Courier", false},  {6, "Helvetica", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto update = file->update(c.row, std::to_string(c.row), drawing(c.row, c.font), 1, error);
+    ASSERT_TRUE(update) << error;
+    EXPECT_EQ(update->find(std::string("/BaseFont /") + c.font) != std::string::npos, c.written);
+    bytes += *update;
+  }
+  const auto pdf = folder / "labels.pdf";
+  write(pdf, bytes);
+  EXPECT_EQ(pdf_check(pdf), "");
+  const QStringList texts = pdf_text(pdf).split('\f');
+  ASSERT_EQ(texts.size(), 7);  // after the last page's form feed, nothing
+  for (int row = 1; row <= 6; ++row) EXPECT_TRUE(texts[row - 1].contains(QString("Row %1\n").arg(row))) << row;
 }
 
 // Where each update says its table before lies, a trailer that ends only after its update, and

@@ -94,13 +94,14 @@ Value reference(int number) { return Value::reference({number, 0}); }
 
 Value& kids_of(Value& node) { return *node.find("Kids"); }
 
+// Whether the value names another object.
 bool refers(const Value& v) {
   return v.is(Kind::Reference) || std::any_of(v.items.begin(), v.items.end(), refers) ||
          std::any_of(v.entries.begin(), v.entries.end(), [](const auto& entry) { return refers(entry.second); });
 }
 
-// What tells an object that refers to no other from any different one: the digest of its value
-// and stream as written.
+// The digest of an object's value and stream as written: two objects that refer to no other are
+// the same object when their digests are.
 std::string digest(const Value& value, std::string_view stream) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   hash.addData(QByteArrayView(pdf::text_of(value)));

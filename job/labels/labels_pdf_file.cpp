@@ -1,5 +1,7 @@
 #include "job/labels/labels_pdf_file.h"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -14,9 +16,6 @@ using pdf::Value;
 using Kind = Value::Kind;
 using Offsets = std::vector<std::pair<int, std::size_t>>;  // object number -> where it starts
 
-// Kids of one page tree node: an update rewrites the nodes from the root down to the new page,
-// each at most this long.
-constexpr std::size_t kKidsPerNode = 32;
 // A page tree deeper than a label file can grow (32^8 pages) is none of ours.
 constexpr int kDeepestTree = 8;
 
@@ -95,17 +94,47 @@ Value reference(int number) { return Value::reference({number, 0}); }
 
 Value& kids_of(Value& node) { return *node.find("Kids"); }
 
+// Whether the value names another object.
+bool refers(const Value& v) {
+  return v.is(Kind::Reference) || std::any_of(v.items.begin(), v.items.end(), refers) ||
+         std::any_of(v.entries.begin(), v.entries.end(), [](const auto& entry) { return refers(entry.second); });
+}
+
+// The digest of an object's value and stream as written: two objects that refer to no other are
+// the same object when their digests are.
+std::string digest(const Value& value, std::string_view stream) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(QByteArrayView(pdf::text_of(value)));
+  hash.addData(QByteArrayView("\0stream\0", 8));
+  hash.addData(QByteArrayView(stream.data(), static_cast<qsizetype>(stream.size())));
+  return hash.result().toStdString();
+}
+
+// An object of the drawing's file as the labels file gets it: a stream's length written out.
+std::optional<pdf::PdfFile::Object> object_to_copy(const pdf::PdfFile& drawing, int number) {
+  std::optional<pdf::PdfFile::Object> object = drawing.object(number);
+  if (object && object->has_stream)
+    object->value.set("Length", Value::integer(static_cast<long long>(object->stream.size())));
+  return object;
+}
+
 // The value with every reference to an object of the drawing's file replaced by the number it
-// gets in the labels file; objects met for the first time are queued to be copied.
+// gets in the labels file: that of an object the labels file holds already (`written`), else a
+// new one, and the object is queued to be copied.
 class Importer {
  public:
-  Importer(std::function<int()> take) : take_(std::move(take)) {}
+  Importer(std::function<int()> take, std::function<std::optional<int>(int)> written)
+      : take_(std::move(take)), written_(std::move(written)) {}
   Value rewrite(Value v) {
     if (v.is(Kind::Reference)) {
       const auto [it, fresh] = numbers_.try_emplace(v.ref.number, 0);
       if (fresh) {
-        it->second = take_();
-        queue_.push_back(v.ref.number);
+        if (const std::optional<int> there = written_(v.ref.number)) {
+          it->second = *there;
+        } else {
+          it->second = take_();
+          queue_.push_back(v.ref.number);
+        }
       }
       return reference(it->second);
     }
@@ -122,6 +151,7 @@ class Importer {
 
  private:
   std::function<int()> take_;
+  std::function<std::optional<int>(int)> written_;
   std::map<int, int> numbers_;
   std::vector<int> queue_;
   std::size_t done_ = 0;
@@ -225,10 +255,12 @@ std::optional<std::string> LabelsPdfFile::marked(std::string_view pdf, const std
          std::to_string(file->last_xref()) + "\n%%EOF\n";
 }
 
-void LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Offsets& at) {
+bool LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Offsets& at) {
   // The deepest node on the way down that has room; where none has, a new root above the old.
   int room = static_cast<int>(path_.size()) - 1;
   while (room >= 0 && kids_of(path_[static_cast<std::size_t>(room)].dict).items.size() >= kKidsPerNode) --room;
+  // A tree that read() would refuse once it grew (only a file made to look like ours is so deep).
+  if (room < 0 && path_.size() > static_cast<std::size_t>(kDeepestTree)) return false;
   std::vector<Node> written_aside;  // nodes that leave the way down but changed
   if (room < 0) {
     Node root{take_number(), Value::dictionary()};
@@ -263,6 +295,7 @@ void LabelsPdfFile::add_to_tree(int page, Value& page_dict, std::string& out, Of
     write_object(out, at, end_, node->number, node->dict);
   }
   if (!written_aside.empty()) write_object(out, at, end_, catalog_.number, catalog_.dict);
+  return true;
 }
 
 std::optional<std::string> LabelsPdfFile::update(int row, const std::string& capcodes, std::string_view page_pdf,
@@ -293,7 +326,17 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
 
   std::string out;
   Offsets at;
-  Importer importer([this] { return take_number(); });
+  // Objects that refer to no other (a font's glyphs, its character map) are written once a run:
+  // a label whose font holds the same glyphs refers to those of a label before.
+  std::map<std::string, int> shared;
+  const auto written = [&](int from) -> std::optional<int> {
+    const std::optional<pdf::PdfFile::Object> object = object_to_copy(*drawing, from);
+    if (!object || refers(object->value)) return std::nullopt;
+    const auto there = shared_.find(digest(object->value, object->stream));
+    if (there == shared_.end()) return std::nullopt;
+    return there->second;
+  };
+  Importer importer([this] { return take_number(); }, written);
   const Value box = importer.rewrite(*media);
   // The drawing as a form XObject: its content stream with the page's box and resources.
   Value form = content->value;
@@ -307,9 +350,9 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
   const int form_number = take_number();
   // The objects it uses (fonts, graphics states), with their streams' lengths written out.
   while (const auto next = importer.next()) {
-    std::optional<pdf::PdfFile::Object> object = drawing->object(next->first);
+    std::optional<pdf::PdfFile::Object> object = object_to_copy(*drawing, next->first);
     if (!object) return fail("an object it uses is missing");
-    if (object->has_stream) object->value.set("Length", Value::integer(static_cast<long long>(object->stream.size())));
+    if (!refers(object->value)) shared.emplace(digest(object->value, object->stream), next->second);
     const Value value = importer.rewrite(std::move(object->value));
     write_object(out, at, end_, next->second, value,
                  object->has_stream ? std::optional<std::string_view>(object->stream) : std::nullopt);
@@ -361,7 +404,10 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
     fresh.dict.set("Resources", std::move(fresh_resources));
     fresh.dict.set("Contents", reference(draw_number));
     fresh.dict.set(kBalancedKey, true_value());
-    add_to_tree(fresh.number, fresh.dict, out, at);
+    if (!add_to_tree(fresh.number, fresh.dict, out, at)) {
+      error = "its page tree cannot grow deeper";
+      return std::nullopt;
+    }
     last_page_ = std::move(fresh);
   }
 
@@ -380,6 +426,7 @@ std::optional<std::string> LabelsPdfFile::update(int row, const std::string& cap
   last_xref_ = xref;
   held_[row] = capcodes;
   trailer_ = std::move(trailer);
+  shared_.merge(shared);
   return out;
 }
 

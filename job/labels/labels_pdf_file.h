@@ -4,12 +4,13 @@
 //
 // Each label is drawn alone, by Qt, on a page of its own (at its place on the sheet, for a sheet)
 // and that page's drawing becomes a form XObject of the file: a roll's label gets a new page, a
-// sheet's label is added to the sheet's page until the sheet is full. Every update writes its new
-// objects first, then the page, then the page tree nodes that lead to it (a tree of at most 32
-// kids a node, so an update rewrites a few short nodes, never a list of every page), then its
-// cross-reference table and a trailer whose /Prev names the table before. The trailers also name
-// the labels the file holds (row and capcodes), the job and the label size, so that a later run
-// adds to the file only what it lacks.
+// sheet's label is added to the sheet's page until the sheet is full. An object of the drawing
+// that refers to no other (a font's glyphs) and that an update of this run wrote already is
+// referred to, not written again. Every update writes its new objects first, then the page, then
+// the page tree nodes that lead to it (a tree of at most 32 kids a node, so an update rewrites a
+// few short nodes, never a list of every page), then its cross-reference table and a trailer
+// whose /Prev names the table before. The trailers also name the labels the file holds (row and
+// capcodes), the job and the label size, so that a later run adds to the file only what it lacks.
 
 #include <cstddef>
 #include <map>
@@ -27,6 +28,10 @@ using LabelsHeld = std::map<int, std::string>;
 
 class LabelsPdfFile {
  public:
+  // Kids of one page tree node: an update rewrites the nodes from the root down to the new page,
+  // each at most this long.
+  static constexpr std::size_t kKidsPerNode = 32;
+
   // The labels PDF in `bytes` (a file that this program wrote and marked); nullopt with `error`
   // saying why when it is none. Bytes after its newest whole update are not counted: end() says
   // where the file must be cut.
@@ -56,8 +61,9 @@ class LabelsPdfFile {
   };
   int take_number() { return next_number_++; }
   // Adds page `page` under the rightmost node with room, growing the tree where every node on
-  // the way is full; the nodes that changed are written to `out`.
-  void add_to_tree(int page, pdf::Value& page_dict, std::string& out, std::vector<std::pair<int, std::size_t>>& at);
+  // the way is full; the nodes that changed are written to `out`. False, with nothing changed,
+  // when the tree would grow deeper than read() follows.
+  bool add_to_tree(int page, pdf::Value& page_dict, std::string& out, std::vector<std::pair<int, std::size_t>>& at);
 
   std::string job_;
   std::string size_;
@@ -69,6 +75,8 @@ class LabelsPdfFile {
   Node catalog_;
   std::vector<Node> path_;         // the page tree from its root down the last kids to the last node
   std::optional<Node> last_page_;  // its /Resources (and their /XObject) written out
+  // Objects that refer to no other, written by this object's updates: their digest -> number.
+  std::map<std::string, int> shared_;
 };
 
 }  // namespace ktx37

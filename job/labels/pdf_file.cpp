@@ -47,15 +47,17 @@ std::optional<PdfFile> PdfFile::read(std::string_view bytes, std::string& error)
     std::size_t at = start + kStartXref.size();
     const auto xref = whole_at(bytes, at);
     if (!xref || bytes.substr(at, eof - at).find_first_not_of(" \t\r\n") != std::string_view::npos) continue;
+    // Nothing after the update is looked at: an update added later must not change what a
+    // value of this one reads as (a string left open in a trailer).
     PdfFile file;
-    file.bytes_ = bytes;
+    file.end_ = past_line_end(bytes, eof + kEof.size());
+    file.bytes_ = bytes.substr(0, file.end_);
     std::string why;
     if (!file.read_tables(*xref, why)) {
       error = why;
       continue;
     }
     file.last_xref_ = *xref;
-    file.end_ = past_line_end(bytes, eof + kEof.size());
     return file;
   }
   if (error.empty()) error = "it has no cross-reference table at its end";
@@ -106,8 +108,14 @@ bool PdfFile::read_tables(std::size_t xref, std::string& error) {
     }
     if (const Value* size = trailer->find("Size"); size && size->whole())
       highest = std::max(highest, static_cast<int>(std::clamp<long long>(*size->whole() - 1, 0, 1 << 24)));
-    if (const Value* prev = trailer->find("Prev"); prev && prev->whole() && *prev->whole() >= 0)
+    // An earlier table that cannot be where /Prev says is a damaged file, not the end of the chain.
+    if (const Value* prev = trailer->find("Prev")) {
+      if (!prev->whole() || *prev->whole() < 0) {
+        error = "its cross-reference tables cannot be read";
+        return false;
+      }
       next = static_cast<std::size_t>(*prev->whole());
+    }
     trailers_.push_back(std::move(*trailer));
   }
   next_number_ = highest + 1;

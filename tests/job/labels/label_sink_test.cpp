@@ -187,6 +187,42 @@ TEST(PdfLabelSink, AddsToAFileOnlyWhatItLacks) {
   EXPECT_EQ(labels_pdf_refusal(folder.path()), "it is not a file");
 }
 
+// Files that the program wrote in December 2026 (rows 1 and 2, the second added as an update):
+// a later run adds to them at their end, with the labels before kept in their places.
+TEST(PdfLabelSink, AddsToFilesOfTheEarlierVersion) {
+  const struct {
+    const char* file;
+    const char* size;
+    int pages;  // with rows 3 and 4
+  } cases[] = {
+      {"roll_54x25_rows_1_2.pdf", "54x25", 4},
+      {"sheet_a4-3x8_rows_1_2.pdf", "a4-3x8", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const LabelSize size = *label_size(c.size);
+    TestFolder folder;
+    const auto pdf = folder / "run.pdf";
+    std::filesystem::copy_file(std::filesystem::path(KTX37_LABELS_TEST_DATA) / c.file, pdf);
+    const std::string earlier = bytes_of(pdf);
+    {
+      PdfLabelSink sink(pdf, size, pagers(1, 2));
+      for (int row = 3; row <= 4; ++row) ASSERT_EQ(sink.add(pager(row)).error, "");
+    }
+    EXPECT_TRUE(bytes_of(pdf).starts_with(earlier));
+    EXPECT_EQ(pdf_pages(pdf), c.pages);
+    EXPECT_EQ(pdf_check(pdf), "");
+    const QString text = pdf_text(pdf);
+    for (int row = 1; row <= 4; ++row) EXPECT_TRUE(text.contains(QString("Row %1 ").arg(row))) << row;
+    const int per_page = labels_per_page(size);
+    for (const int row : {1, 4}) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(pdf_qr_codes(pdf, (row - 1) / per_page + 1, label_place_mm(size, (row - 1) % per_page)),
+                QStringList{"000" + QString::number(1000 + 8 * row)});
+    }
+  }
+}
+
 TEST(PrinterLabelSink, RollPrintsEachLabelAsItComesSheetWhenFull) {
   const struct {
     const char* size;

@@ -56,9 +56,9 @@ class Bench {
 
   // The board with the pager of `first` on it, a pager of `fresh` for each press after it.
   void start_board(const fs::path& first, const fs::path& fresh, std::optional<int> quiet_at_write = {}) {
-    QStringList args{"--table",     q(first),         "--new-pager", q(fresh),
-                     "--keep",      q(pagers()),      "--link",      QString::fromStdString(board()),
-                     "--save",      q(on_board_file())};
+    QStringList args{"--table", q(first),          "--new-pager", q(fresh),
+                     "--keep",  q(pagers()),       "--link",      QString::fromStdString(board()),
+                     "--save",  q(on_board_file())};
     if (quiet_at_write) args << "--quiet-at-write" << QString::number(*quiet_at_write);
     sim_said_.clear();
     sim_.start(KTX37SIM_PATH, args);
@@ -130,7 +130,8 @@ class Bench {
   // The run is writing a pager: what it told last is the write's status.
   bool writing() const {
     constexpr std::string_view kWriting = "Writing Now.......\n";
-    return err_.size() >= kWriting.size() && err_.compare(err_.size() - kWriting.size(), kWriting.size(), kWriting) == 0;
+    return err_.size() >= kWriting.size() &&
+           err_.compare(err_.size() - kWriting.size(), kWriting.size(), kWriting) == 0;
   }
   bool board_went_quiet() const { return sim_said_.find("quiet\n") != std::string::npos; }
   int passes() const {
@@ -166,7 +167,8 @@ class ShopFloor : public CtlRun {
     put_capcode(fresh_, 0, kFreshCapcode);
     ASSERT_EQ(write_pager_table_file(path("fresh.tbl"), fresh_), "");
     for (int b = 1; b <= kBenches; ++b)
-      benches_.push_back(std::make_unique<Bench>("bench-" + std::to_string(b), path(("bench-" + std::to_string(b)).c_str())));
+      benches_.push_back(
+          std::make_unique<Bench>("bench-" + std::to_string(b), path(("bench-" + std::to_string(b)).c_str())));
   }
   void TearDown() override {
     benches_.clear();
@@ -335,7 +337,7 @@ TEST_F(ShopFloor, FourBenchesGiveEachCapcodeOnceThroughAKilledBenchAndAStoppedSe
       run({"job", "new", "ward8", "--shop", address_, "--template", path("t.tbl"), "--list", path("ward8.csv")});
   EXPECT_EQ(clash.status, 1);
   EXPECT_NE(clash.err.find(path("ward8.csv") + ": Line 2: capcode 1 0001304 was given to a pager as row 39 of order "
-                                                "ward7 on "),
+                                               "ward7 on "),
             std::string::npos)
       << clash.err;
   pg::Connection db(address_, "ktx37 tests");

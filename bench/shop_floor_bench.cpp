@@ -4,9 +4,13 @@
 // bench's (target: within 5 %), and the time a pager spends off the line, which is the shop's
 // statements (claim, register lookup, finish) and the press's own work, against the line's floor
 // of a pager (target: at most 2 %). A PostgreSQL server of its own keeps its flushes to disk as a
-// shop's does; or the shop named.
-//   build/bench/shop_floor_bench [PAGERS] [ROWS] [--shop URL]
+// shop's does; or the shop named. With --programs, each bench is a ktx37ctl job run --shop process
+// on a ktx37sim of its own that hands out a new pager for each press: pagers an hour only.
+//   build/bench/shop_floor_bench [PAGERS] [ROWS] [--shop URL] [--programs]
 #include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "bench/shop_order.h"
+#include "files/table_file.h"
 #include "job/shop/shop_orders.h"
 #include "job/shop/shop_press.h"
 #include "job/shop/shop_schema.h"
@@ -133,11 +138,17 @@ struct BenchRun {
 };
 
 // One bench: `pagers` presses on a board of its own, each with a new pager, from `start`.
+// A new pager: the start table with a capcode that the order does not give.
+Table fresh_pager() {
+  Table fresh = start_tbl();
+  put_capcode(fresh, 0, 1234567);
+  return fresh;
+}
+
 BenchRun run_bench(const std::string& address, const std::string& name, int pagers, std::latch& start) {
   BenchRun run;
   try {
-    Table fresh = start_tbl();
-    put_capcode(fresh, 0, 1234567);  // a capcode that the order does not give
+    const Table fresh = fresh_pager();
     PtyBoard board(fresh, {});
     board.start();
     LinkKit kit = make_qt_link_kit({board.device()});
@@ -208,6 +219,57 @@ FloorRun run_floor(const std::string& address, int benches, int pagers) {
   return floor;
 }
 
+// The same floor with the programs: each bench a ktx37ctl process on a ktx37sim of its own,
+// `pagers` input lines each, started together and timed until the last ends.
+FloorRun run_floor_programs(const std::string& address, int benches, int pagers) {
+  FloorRun floor;
+  QTemporaryDir folder;
+  const QString fresh = folder.filePath("fresh.tbl");
+  if (const std::string error = write_pager_table_file(fresh.toStdString(), fresh_pager()); !error.empty()) {
+    floor.failure = error;
+    return floor;
+  }
+  std::vector<std::unique_ptr<QProcess>> sims, runs;
+  for (int b = 0; b < benches; ++b) {
+    const QString board = folder.filePath("board-" + QString::number(b + 1));
+    sims.push_back(std::make_unique<QProcess>());
+    sims.back()->start(KTX37SIM_PATH, {"--table", fresh, "--new-pager", fresh, "--link", board});
+    if (!sims.back()->waitForReadyRead(10000)) {
+      floor.failure = "ktx37sim did not start";
+      return floor;
+    }
+  }
+  const auto began = Clock::now();
+  for (int b = 0; b < benches; ++b) {
+    runs.push_back(std::make_unique<QProcess>());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", folder.filePath("data-" + QString::number(b + 1)));
+    runs.back()->setProcessEnvironment(environment);
+    runs.back()->start(KTX37CTL_PATH,
+                       {"job", "run", kBenchOrder, "--shop", QString::fromStdString(address), "--port",
+                        folder.filePath("board-" + QString::number(b + 1)), "--bench",
+                        "p" + QString::number(benches) + "-bench-" + QString::number(b + 1), "--no-record", "--yes"});
+    // Written now: a QProcess writes only while it is waited on.
+    runs.back()->write(QByteArray(pagers, '\n'));
+    runs.back()->waitForBytesWritten(10000);
+    runs.back()->closeWriteChannel();
+  }
+  for (const auto& run : runs) {
+    run->waitForFinished(-1);
+    const QByteArray out = run->readAllStandardOutput();
+    floor.passed += static_cast<int>(out.count("PASS  row "));
+    if (run->exitCode() != 0 && floor.failure.empty())
+      floor.failure = run->readAllStandardError().left(300).toStdString();
+  }
+  const double wall = Seconds(Clock::now() - began).count();
+  floor.pagers_an_hour = wall > 0 ? floor.passed * 3600.0 / wall : 0;
+  for (const auto& sim : sims) {
+    sim->terminate();
+    sim->waitForFinished(10000);
+  }
+  return floor;
+}
+
 // Probe and read of the whole pager, the write of the whole pager, the read back (no probe):
 // what the line takes for a pager at the least.
 Ms pager_line_floor() {
@@ -225,11 +287,14 @@ int main(int argc, char* argv[]) {
   int pagers = 10;
   int rows = 100000;
   std::string address;
+  bool programs = false;
   std::vector<std::string> numbers;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--shop" && i + 1 < argc)
       address = argv[++i];
+    else if (arg == "--programs")
+      programs = true;
     else
       numbers.push_back(arg);
   }
@@ -249,14 +314,23 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     const Ms floor = pager_line_floor();
-    std::printf("Shop floor, order of %d rows, %d pagers a bench (%s); a pager's line floor %.0f ms\n", rows, pagers,
+    std::printf("Shop floor%s, order of %d rows, %d pagers a bench (%s); a pager's line floor %.0f ms\n",
+                programs ? " of ktx37ctl processes" : "", rows, pagers,
                 server ? "a server of its own, flushed to disk" : "the shop named", floor.count());
     double one = 0;
     for (const int benches : {1, 2, 4, 8}) {
-      const FloorRun run = run_floor(address, benches, pagers);
+      const FloorRun run =
+          programs ? run_floor_programs(address, benches, pagers) : run_floor(address, benches, pagers);
       if (benches == 1) one = run.pagers_an_hour;
       const double ratio = one > 0 ? run.pagers_an_hour / (benches * one) : 0;
       const double share = run.off_line_ms / floor.count();
+      if (programs) {
+        std::printf(" %d bench%s %6.0f pagers an hour, %.3f of %d x one bench's %s%s%s\n", benches,
+                    benches == 1 ? ": " : "es:", run.pagers_an_hour, ratio, benches,
+                    ratio >= 0.95 ? "(within 5 %)" : "(OVER 5 %)", run.failure.empty() ? "" : "; FAIL ",
+                    run.failure.c_str());
+        continue;
+      }
       std::printf(
           " %d bench%s %6.0f pagers an hour, %.3f of %d x one bench's %-12s  off the line %5.1f ms a pager, "
           "%.2f %% of the floor %s%s%s\n",

@@ -98,7 +98,9 @@ class Bench {
       keyboard_->type(typed);
       keyboard_->end();
     } else {
+      // Written now: a QProcess writes only while it is waited on.
       run_.write(typed.data(), static_cast<qint64>(typed.size()));
+      run_.waitForBytesWritten(10000);
       run_.closeWriteChannel();
     }
   }

@@ -1,12 +1,12 @@
-// The shop's statements on an order of 100,000 rows: a bench's claim (its own row under way
-// looked up, the next row to do locked, its capcode into the register, the row under way, the
-// copy into the history, in one transaction) and its finish (done, with the history line), and
-// the register's lookup of a capcode (the put-back check's): target, each within 10 ms. By one
-// bench pressing without a pause, and by 4 benches at once, each pressing every PACE ms (a real
-// bench presses every 2.4 s or more: the line's floor). The three together are the database's
-// share of a pager (target: at most 2 % of the line floor). With the push of the order and its
-// load whole, as job status reads it. A PostgreSQL server of its own keeps its flushes to disk
-// as a shop's does; or the shop named.
+// The shop's statements on an order of 100,000 rows: a bench's claim (its own row under way looked
+// up, the next row to do locked, its capcode into the register, the row under way, the copy into
+// the history, in one transaction) and its finish (done, with the history line), and the register's
+// lookup of a capcode (the put-back check's): target, each within 10 ms. By one bench pressing
+// without a pause, and by 4 benches at once, each pressing every PACE ms (a real bench presses
+// every 2.4 s or more: the line's floor). The three together are the database's share of a pager
+// (target: at most 2 % of the line floor). With the push of the order and its load whole, as job
+// status reads it, and its count, as a run counts it after each press. A PostgreSQL server of its
+// own keeps its flushes to disk as a shop's does; or the shop named.
 //   build/bench/shop_bench [ROWS] [PRESSES] [PACE] [--shop URL]
 #include <QCoreApplication>
 
@@ -157,6 +157,10 @@ int main(int argc, char* argv[]) {
     const auto order = load_order(db, kBenchOrder);
     std::printf("  load of the order whole      %6.2f s   (%zu rows, as job status reads it)\n", seconds_since(t),
                 order ? order->job.rows.size() : 0);
+    t = Clock::now();
+    const auto counted = order_summary(db, kBenchOrder);
+    std::printf("  count of the order           %6.2f ms  (%d done, as job run --shop counts it after each press)\n",
+                Ms(Clock::now() - t).count(), counted ? counted->done : 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "shop_bench: %s\n", e.what());
     return 1;

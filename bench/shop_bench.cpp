@@ -1,12 +1,12 @@
-// The shop's statements on an order of 100,000 rows: a bench's claim (its own row under way
-// looked up, the next row to do locked, its capcode into the register, the row under way, the
-// copy into the history, in one transaction) and its finish (done, with the history line), and
-// the register's lookup of a capcode (the put-back check's): target, each within 10 ms. By one
-// bench pressing without a pause, and by 4 benches at once, each pressing every PACE ms (a real
-// bench presses every 2.4 s or more: the line's floor). The three together are the database's
-// share of a pager (target: at most 2 % of the line floor). With the push of the order and its
-// load whole, as job status reads it. A PostgreSQL server of its own keeps its flushes to disk
-// as a shop's does; or the shop named.
+// The shop's statements on an order of 100,000 rows: a bench's claim (its own row under way looked
+// up, the next row to do locked, its capcode into the register, the row under way, the copy into
+// the history, in one transaction) and its finish (done, with the history line), and the register's
+// lookup of a capcode (the put-back check's): target, each within 10 ms. By one bench pressing
+// without a pause, and by 4 benches at once, each pressing every PACE ms (a real bench presses
+// every 2.4 s or more: the line's floor). The three together are the database's share of a pager
+// (target: at most 2 % of the line floor). With the push of the order and its load whole, as job
+// status reads it, and its count, as a run counts it after each press. A PostgreSQL server of its
+// own keeps its flushes to disk as a shop's does; or the shop named.
 //   build/bench/shop_bench [ROWS] [PRESSES] [PACE] [--shop URL]
 #include <QCoreApplication>
 
@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/shop_order.h"
 #include "job/shop/pg.h"
 #include "job/shop/shop_bench.h"
 #include "job/shop/shop_orders.h"
@@ -32,20 +33,6 @@ namespace {
 using namespace ktx37;
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
-
-Job order_of(const std::string& name, int rows) {
-  Job job;
-  job.name = name;
-  job.created = "2026-12-13T09:00:00+01:00";
-  job.source = "plan 8 +8 x" + std::to_string(rows);
-  job.template_table = start_tbl();
-  job.rows.resize(static_cast<std::size_t>(rows));
-  for (int i = 0; i < rows; ++i) {
-    job.rows[std::size_t(i)].line = i + 1;
-    job.rows[std::size_t(i)].capcodes[0] = static_cast<std::uint32_t>(8 + 8 * i);
-  }
-  return job;
-}
 
 struct Times {
   std::vector<double> claim, finish, lookup;
@@ -84,7 +71,7 @@ void report_share(const Times& times) {
 // register's lookup of a capcode.
 Times press(const std::string& address, const std::string& bench_name, int presses, Ms pace = Ms(0)) {
   pg::Connection db(address, "shop_bench");
-  ShopBench bench(db, "bench", bench_name);
+  ShopBench bench(db, kBenchOrder, bench_name);
   bench.hold();
   Times times;
   const PressStart start{"2026-12-13T10:42:00+01:00", "/dev/ttyUSB0", start_tbl()};
@@ -136,7 +123,7 @@ int main(int argc, char* argv[]) {
                 server ? "a server of its own, flushed to disk" : "the shop named");
 
     auto t = Clock::now();
-    if (!push_order(db, order_of("bench", rows), {"office", false, true, {}}).pushed) {
+    if (!push_order(db, bench_order(rows), {"office", false, true, {}}).pushed) {
       std::fprintf(stderr, "the order was not pushed (its capcodes clash)\n");
       return 1;
     }
@@ -167,9 +154,13 @@ int main(int argc, char* argv[]) {
     report_share(all);
 
     t = Clock::now();
-    const auto order = load_order(db, "bench");
+    const auto order = load_order(db, kBenchOrder);
     std::printf("  load of the order whole      %6.2f s   (%zu rows, as job status reads it)\n", seconds_since(t),
                 order ? order->job.rows.size() : 0);
+    t = Clock::now();
+    const auto counted = order_summary(db, kBenchOrder);
+    std::printf("  count of the order           %6.2f ms  (%d done, as job run --shop counts it after each press)\n",
+                Ms(Clock::now() - t).count(), counted ? counted->done : 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "shop_bench: %s\n", e.what());
     return 1;

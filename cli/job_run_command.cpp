@@ -90,10 +90,11 @@ void show_claimed(const ShopRow& row, std::size_t rows) {
                 .arg(capcodes_text(row.row)));
 }
 
-// The totals of an order of the shop as they are now.
+// The totals of an order of the shop as they are now, counted by the shop: a press of a large
+// order does not load its rows.
 JobTotals shop_totals(pg::Connection& db, const std::string& order) {
-  const std::optional<ShopOrder> loaded = load_order(db, order);
-  return loaded ? job_totals(loaded->job) : JobTotals{};
+  const std::optional<OrderSummary> counted = order_summary(db, order);
+  return counted ? JobTotals{counted->done, counted->failed, counted->under_way + counted->to_do} : JobTotals{};
 }
 
 // Presses of the order `order` of the shop, one per input line, until no row is left to do.
@@ -102,8 +103,10 @@ int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std
   ShopPress press(shop.db(), bench, order, std::move(context));
   press.on_claimed([rows](const ShopRow& row) { show_claimed(row, rows); });
   int status = kExitOk;
+  // Counted once for each press: the totals told after a press decide whether another follows.
+  JobTotals totals = shop_totals(shop.db(), order);
   for (;;) {
-    if (const JobTotals t = shop_totals(shop.db(), order); t.failed == 0 && t.to_do == 0) break;
+    if (totals.failed == 0 && totals.to_do == 0) break;
     if (interactive) print_message("Put the next pager on the board and press Enter (Ctrl+D ends).");
     std::string line;
     if (!std::getline(presses, line)) break;
@@ -129,7 +132,8 @@ int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std
       status = kExitFailure;
     }
     if (!result.voided.empty()) print_out("VOID  " + QString::fromStdString(result.voided) + '\n');
-    print_out(totals_text(shop_totals(shop.db(), order)) + '\n');
+    totals = shop_totals(shop.db(), order);
+    print_out(totals_text(totals) + '\n');
   }
   const JobTotals left = shop_totals(shop.db(), order);
   if (left.failed == 0 && left.to_do == 0) print_out("Every row of the job is done.\n");
@@ -225,8 +229,9 @@ int run_job_run_command(const QStringList& args, std::istream& presses, bool int
           shop_bench = std::make_unique<ShopBench>(shop_db->db(), file.toStdString(), bench_of_run);
           if (!shop_bench->hold())
             throw ShopError("Bench " + bench_of_run + " runs already elsewhere: one run for each bench (--bench).");
-          const std::optional<ShopOrder> order = load_order(shop_db->db(), file.toStdString());
-          shop_rows = order ? order->job.rows.size() : 0;
+          // Its rows counted, not loaded: an order may have 100,000.
+          const std::optional<OrderSummary> order = order_summary(shop_db->db(), file.toStdString());
+          shop_rows = order ? std::size_t(order->done + order->failed + order->under_way + order->to_do) : 0;
           return kExitOk;
         }) != kExitOk)
       return kExitFailure;

@@ -72,8 +72,16 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption short_opt("short", "Answer one byte short.");
   const QCommandLineOption wrong_ack_opt("wrong-ack", "Acknowledge writes with NAK.");
   const QCommandLineOption hangup_opt("hangup-after", "Hang up after answering N frames.", "N");
+  const QCommandLineOption quiet_write_opt(
+      "quiet-at-write", "Stop answering at the Nth write request (from 1), line still up, and print 'quiet'.", "N");
+  const QCommandLineOption new_pager_opt("new-pager",
+                                         "A new pager for each press: once a pager was written and read back whole, "
+                                         "the next probe finds one holding the first 256 bytes of FILE.",
+                                         "FILE");
+  const QCommandLineOption keep_opt(
+      "keep", "Save each pager taken off the board (--new-pager) in DIR as pager-N.tbl, N counting on.", "DIR");
   parser.addOptions({help_opt, version_opt, table_opt, save_opt, link_opt, silent_opt, delay_opt, bad_sum_opt,
-                     short_opt, wrong_ack_opt, hangup_opt});
+                     short_opt, wrong_ack_opt, hangup_opt, quiet_write_opt, new_pager_opt, keep_opt});
   // Usage errors end with status 2, as in ktx37ctl; a stray word never starts a board.
   if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
     const QString error = parser.errorText().isEmpty()
@@ -101,15 +109,30 @@ int main(int argc, char* argv[]) {
   bool ok = true;
   if (parser.isSet(delay_opt)) behaviour.delay_ms = parser.value(delay_opt).toInt(&ok);
   if (ok && parser.isSet(hangup_opt)) behaviour.hangup_after = parser.value(hangup_opt).toInt(&ok);
-  if (!ok || behaviour.delay_ms < 0 || (parser.isSet(hangup_opt) && behaviour.hangup_after < 1)) {
-    std::cerr << "ktx37sim: --delay takes milliseconds (0 or more), --hangup-after a count (1 or more)\n";
+  if (ok && parser.isSet(quiet_write_opt)) behaviour.quiet_at_write = parser.value(quiet_write_opt).toInt(&ok);
+  if (!ok || behaviour.delay_ms < 0 || (parser.isSet(hangup_opt) && behaviour.hangup_after < 1) ||
+      (parser.isSet(quiet_write_opt) && behaviour.quiet_at_write < 1)) {
+    std::cerr << "ktx37sim: --delay takes milliseconds (0 or more), --hangup-after and --quiet-at-write a count (1 "
+                 "or more)\n";
+    return 2;
+  }
+  if (parser.isSet(keep_opt) && !parser.isSet(new_pager_opt)) {
+    std::cerr << "ktx37sim: --keep needs --new-pager\n";
     return 2;
   }
 
   QString error;
   const auto eeprom = load_eeprom(parser.value(table_opt), error);
-  if (!eeprom) {
+  std::optional<Table> fresh;
+  if (eeprom && parser.isSet(new_pager_opt)) fresh = load_eeprom(parser.value(new_pager_opt), error);
+  if (!eeprom || (parser.isSet(new_pager_opt) && !fresh)) {
     std::cerr << "ktx37sim: " << error.toStdString() << '\n';
+    return 1;
+  }
+  const std::filesystem::path keep = parser.value(keep_opt).toStdString();
+  std::error_code no_folder;
+  if (!keep.empty() && !std::filesystem::create_directories(keep, no_folder) && no_folder) {
+    std::cerr << "ktx37sim: " << keep.string() << ": " << no_folder.message() << '\n';
     return 1;
   }
 
@@ -121,6 +144,18 @@ int main(int argc, char* argv[]) {
     std::cerr << "ktx37sim: " << e.what() << '\n';
     return 1;
   }
+
+  if (fresh) {
+    board->new_pager_each_press(*fresh, [keep](const Table& taken_off) {
+      if (keep.empty()) return;
+      int n = 1;
+      while (std::filesystem::exists(keep / ("pager-" + std::to_string(n) + ".tbl"))) ++n;
+      const std::filesystem::path file = keep / ("pager-" + std::to_string(n) + ".tbl");
+      if (const std::string reason = ktx37::write_pager_table_file(file.string(), taken_off); !reason.empty())
+        std::cerr << "ktx37sim: cannot keep the pager taken off: " << reason << '\n';
+    });
+  }
+  board->on_quiet([] { std::cout << "quiet" << std::endl; });
 
   const std::filesystem::path link = parser.value(link_opt).toStdString();
   if (!link.empty()) {

@@ -67,6 +67,16 @@ void PtyBoard::put_pager(const Table& eeprom) {
   board_.put_pager(eeprom);
 }
 
+void PtyBoard::new_pager_each_press(const Table& fresh, std::function<void(const Table&)> taken_off) {
+  std::lock_guard lock(mutex_);
+  board_.new_pager_each_press(fresh, std::move(taken_off));
+}
+
+void PtyBoard::on_quiet(std::function<void()> quiet) {
+  std::lock_guard lock(mutex_);
+  board_.on_quiet(std::move(quiet));
+}
+
 void PtyBoard::hang_up() {
   if (master_ >= 0) close(master_);
   if (slave_ >= 0) close(slave_);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +37,10 @@ class PtyBoard {
   Table eeprom() const;
   // Another pager on the board, holding `eeprom`; safe from any thread.
   void put_pager(const Table& eeprom);
+  // SimBoard's new pager for each press and its call when it goes quiet at a write; both are
+  // called from the serving thread. Set before serving.
+  void new_pager_each_press(const Table& fresh, std::function<void(const Table&)> taken_off);
+  void on_quiet(std::function<void()> quiet);
   // Answers begun, the one on the line included.
   int frames_answered() const { return answered_.load(); }
 

@@ -43,6 +43,9 @@ struct OrderSummary {
 
 // Every order of the shop, by name.
 std::vector<OrderSummary> list_orders(pg::Connection& db);
+// The order named `name` counted as list_orders counts it, without loading its rows; nullopt
+// when the shop has none.
+std::optional<OrderSummary> order_summary(pg::Connection& db, const std::string& name);
 
 // The order named `name`; nullopt when the shop has none.
 std::optional<ShopOrder> load_order(pg::Connection& db, const std::string& name);

@@ -82,5 +82,61 @@ TEST(SimBoard, MisbehavesAsAsked) {
   }
 }
 
+// Writes the whole pager with `value`, 8 bytes a request.
+void write_whole(SimBoard& board, std::uint8_t value) {
+  for (int address = 0; address < kTableSize; address += kWriteChunk)
+    board.answer(build_wri_req(address, Bytes(kWriteChunk, value)));
+}
+
+void read_from(SimBoard& board, int first, int count) {
+  for (int address = first; address < first + count; address += kReadChunk)
+    board.answer(build_read_req(address, std::min(kReadChunk, first + count - address)));
+}
+
+TEST(SimBoard, PutsANewPagerOnAtTheProbeAfterAPagerWasWrittenAndReadBackWhole) {
+  const struct {
+    const char* what;
+    bool written;
+    int read_from, read_count;  // what was read after the write
+    bool taken_off;
+  } cases[] = {
+      {"written and read back whole", true, 0, kTableSize, true},
+      {"written, read back in part", true, 0, kTableSize - 1, false},
+      {"read only", false, 0, kTableSize, false},
+      {"written, not read back", true, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimBoard board(blank_table());
+    std::vector<Table> off;
+    board.new_pager_each_press(patterned_table(), [&](const Table& t) { off.push_back(t); });
+    read_from(board, 0, kTableSize);  // the press reads the pager first
+    if (c.written) write_whole(board, 0xA5);
+    read_from(board, c.read_from, c.read_count);
+    const Table before = board.eeprom();
+    board.answer(frame_templates().probe_cmd);
+    EXPECT_EQ(board.eeprom(), c.taken_off ? patterned_table() : before);
+    EXPECT_EQ(off, c.taken_off ? std::vector<Table>{before} : std::vector<Table>{});
+    // A second probe keeps the new pager until it is written in turn.
+    board.answer(frame_templates().probe_cmd);
+    EXPECT_EQ(off.size(), c.taken_off ? 1u : 0u);
+  }
+}
+
+TEST(SimBoard, GoesQuietAtTheWriteAskedForAndSaysSoOnce) {
+  BoardBehaviour behaviour;
+  behaviour.quiet_at_write = 3;
+  SimBoard board(blank_table(), behaviour);
+  int told = 0;
+  board.on_quiet([&] { ++told; });
+  EXPECT_EQ(board.answer(build_wri_req(0, Bytes{1})), frame_templates().wri_ack);
+  EXPECT_EQ(board.answer(build_wri_req(1, Bytes{2})), frame_templates().wri_ack);
+  EXPECT_TRUE(board.answer(build_wri_req(2, Bytes{3})).empty());
+  EXPECT_EQ(board.eeprom()[2], 0xFF);  // the held write is not done
+  EXPECT_TRUE(board.answer(frame_templates().probe_cmd).empty());
+  EXPECT_TRUE(board.answer(build_read_req(0, 8)).empty());
+  EXPECT_EQ(told, 1);
+}
+
 }  // namespace
 }  // namespace ktx37::test

@@ -92,6 +92,9 @@ TEST(SimProgram, HelpVersionAndUsageErrorsNeverStartABoard) {
       {{"--silent", "board"}, 2, ""},
       {{"--bogus"}, 2, ""},
       {{"--delay", "-1"}, 2, ""},
+      {{"--quiet-at-write", "0"}, 2, ""},
+      {{"--keep", dir.path()}, 2, ""},
+      {{"--new-pager", dir.filePath("missing.tbl")}, 1, ""},
       {{"--link", file}, 1, ""},
   };
   for (const ProgramCase& c : cases) {

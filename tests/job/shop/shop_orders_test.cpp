@@ -102,6 +102,18 @@ TEST_F(ShopOrders, TheListCountsEveryOrdersRowsByState) {
   EXPECT_EQ(counts(orders[0]), (std::vector{0, 0, 1, 1}));
   EXPECT_EQ(orders[1].name, "ward3");
   EXPECT_EQ(counts(orders[1]), (std::vector{2, 1, 0, 2}));
+
+  // One order counted alone (a run's totals) as the list counts it, and as its rows loaded count.
+  for (const OrderSummary& listed : orders) {
+    SCOPED_TRACE(listed.name);
+    const std::optional<OrderSummary> alone = order_summary(db(), listed.name);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(counts(*alone), counts(listed));
+    const JobTotals loaded = job_totals(load_order(db(), listed.name)->job);
+    EXPECT_EQ((std::vector{alone->done, alone->failed, alone->under_way + alone->to_do}),
+              (std::vector{loaded.done, loaded.failed, loaded.to_do}));
+  }
+  EXPECT_FALSE(order_summary(db(), "ward9"));
 }
 
 TEST_F(ShopOrders, ARowThatAJobFileLeftUnderWayIsHeldByTheBenchAndBoardThatRanIt) {

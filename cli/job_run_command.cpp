@@ -115,7 +115,7 @@ int run_shop_presses(Shop& shop, ShopBench& bench, const std::string& order, std
     using Outcome = ShopPressResult::Outcome;
     if (result.outcome == Outcome::NothingLeft) break;
     if (result.outcome == Outcome::HeldElsewhere) {
-      print_out(QString::fromStdString(fill_message(kMsgHeldElsewhere, {std::to_string(result.elsewhere)})) + '\n');
+      print_out(QString::fromStdString(held_elsewhere_text(result.elsewhere)) + '\n');
       break;
     }
     if (result.outcome == Outcome::Refused) {

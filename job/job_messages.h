@@ -3,6 +3,9 @@
 // the job file, the record and the trace keep them; the job window shows them in its language
 // (table/translatable.h). ui/message_templates.cpp lists them.
 
+#include <cstddef>
+#include <string>
+
 #include "table/translatable.h"
 
 namespace ktx37 {
@@ -256,5 +259,13 @@ inline constexpr const char* kFileTooLarge = KTX37_TRANSLATABLE("Message", "it i
 // No row of a shop's order is left for this bench; %1 is the number under way on other benches.
 inline constexpr const char* kMsgHeldElsewhere =
     KTX37_TRANSLATABLE("Message", "No row is left to do; %1 rows are under way on other benches.");
+inline constexpr const char* kMsgHeldElsewhereOne =
+    KTX37_TRANSLATABLE("Message", "No row is left to do; 1 row is under way on another bench.");
+
+// What a bench is told when every row left is under way on other benches.
+inline std::string held_elsewhere_text(std::size_t elsewhere) {
+  return elsewhere == 1 ? std::string(kMsgHeldElsewhereOne)
+                        : fill_message(kMsgHeldElsewhere, {std::to_string(elsewhere)});
+}
 
 }  // namespace ktx37

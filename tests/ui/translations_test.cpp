@@ -244,6 +244,12 @@ class TranslationsTest : public QObject {
         shop_failure_text(pg::Error("permission denied for table rows", "42501", false)),
         QStringLiteral("La base de données de l'atelier signale une erreur\u00a0: permission denied for table rows "
                        "(SQLSTATE 42501)"));
+    row("one row under way elsewhere", "de", "Message", held_elsewhere_text(1),
+        QStringLiteral("Keine Zeile mehr offen; 1 Zeile ist an einem anderen Arbeitsplatz in Arbeit."));
+    row("rows under way elsewhere", "fr", "Message", held_elsewhere_text(3),
+        QStringLiteral("Plus aucune ligne à faire\u00a0; 3 lignes sont en cours sur d'autres postes."));
+    row("one row under way elsewhere, in English", "en", "Message", held_elsewhere_text(1),
+        QStringLiteral("No row is left to do; 1 row is under way on another bench."));
     row("none of the program's", "de", "Message", "Port 3: in use", QStringLiteral("Port 3: in use"));
     row("English", "en", "Message", kMsgReadError, QStringLiteral("Read Error !"));
   }

@@ -254,9 +254,7 @@ void JobWindow::press_shop(PressContext context, const SerialPort& port) {
       show_result(false, text);
       break;
     }
-    case Outcome::HeldElsewhere:
-      parts_.messenger->tell(fill_message(kMsgHeldElsewhere, {std::to_string(result.elsewhere)}));
-      break;
+    case Outcome::HeldElsewhere: parts_.messenger->tell(held_elsewhere_text(result.elsewhere)); break;
     case Outcome::Refused: parts_.messenger->tell(result.reason, MsgIcon::Exclamation); break;
     case Outcome::NothingLeft: break;
   }

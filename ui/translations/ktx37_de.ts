@@ -1488,6 +1488,10 @@ Ist dies der Pager, der als Zeile %1 programmiert wurde?</translation>
         <translation>Keine Zeile mehr offen; %1 Zeilen sind an anderen Arbeitsplätzen in Arbeit.</translation>
     </message>
     <message>
+        <source>No row is left to do; 1 row is under way on another bench.</source>
+        <translation>Keine Zeile mehr offen; 1 Zeile ist an einem anderen Arbeitsplatz in Arbeit.</translation>
+    </message>
+    <message>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>Bestellung %1 in der Werkstatt %2 am %3 um %4</translation>
     </message>

@@ -1488,6 +1488,10 @@ Est-ce le récepteur qui était programmé comme n° %1&#xa0;?</translation>
         <translation>Plus aucune ligne à faire&#xa0;; %1 lignes sont en cours sur d&apos;autres postes.</translation>
     </message>
     <message>
+        <source>No row is left to do; 1 row is under way on another bench.</source>
+        <translation>Plus aucune ligne à faire&#xa0;; 1 ligne est en cours sur un autre poste.</translation>
+    </message>
+    <message>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>liste %1 dans l&apos;atelier %2 le %3 à %4</translation>
     </message>

@@ -1488,6 +1488,10 @@ Is dit de pager die als rij %1 werd geprogrammeerd?</translation>
         <translation>Geen rij meer te doen; %1 rijen zijn bezig op andere werkplekken.</translation>
     </message>
     <message>
+        <source>No row is left to do; 1 row is under way on another bench.</source>
+        <translation>Geen rij meer te doen; 1 rij is bezig op een andere werkplek.</translation>
+    </message>
+    <message>
         <source>order %1 in the shop %2 on %3 at %4</source>
         <translation>bestelling %1 in de werkplaats %2 op %3 om %4</translation>
     </message>

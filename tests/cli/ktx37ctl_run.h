@@ -52,8 +52,12 @@ class CtlRun : public ::testing::Test {
     QProcess ctl;
     ctl.start(QStringLiteral(KTX37CTL_PATH), arguments);
     ctl.closeWriteChannel();  // no console on stdin: nothing waits for a key
-    if (!ctl.waitForFinished(-1)) return {};
     Outcome r;
+    if (!ctl.waitForFinished(-1)) {
+      // Say why, so that a program that did not start is told apart from one that printed nothing.
+      r.err = "not run: " + ctl.errorString().toStdString();
+      return r;
+    }
     if (ctl.exitStatus() == QProcess::NormalExit) r.status = ctl.exitCode();
     // Lines end in CR LF on Windows' console streams.
     r.out = ctl.readAllStandardOutput().replace("\r\n", "\n").toStdString();

@@ -82,7 +82,7 @@ TEST_F(Ktx37ctl, UsageErrorsExitWith2) {
       {}, {"bogus"}, {"show"}, {"show", "--bogus", "a.tbl"}, {"show", "a.tbl", "b.tbl"}, {"new"}, {"diff", "a.tbl"}};
   for (const auto& args : cases) {
     const Outcome r = run(args);
-    EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]) << ": " << r.err;
     EXPECT_FALSE(r.err.empty());
   }
 }

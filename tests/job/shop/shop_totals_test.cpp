@@ -91,7 +91,8 @@ TEST_F(ShopTotals, EveryChangeOfRowsKeepsTheTotalsOfACount) {
          ASSERT_EQ(ward3_c->claim(start_on("/dev/ttyUSB2")).row->number, 2);
        },
        "ward0 0 0 0 0\nward1 0 0 1 2\nward3 1 1 0 2"},
-      {"a failure before the write", [&] { ASSERT_TRUE(ward1_a->fail(1, "The Board is not responding!", false, kTime)); },
+      {"a failure before the write",
+       [&] { ASSERT_TRUE(ward1_a->fail(1, "The Board is not responding!", false, kTime)); },
        "ward0 0 0 0 0\nward1 0 1 0 2\nward3 1 1 0 2"},
       {"the same row started again", [&] { ASSERT_TRUE(ward1_a->start_again(1, start_on("/dev/ttyUSB0"))); },
        "ward0 0 0 0 0\nward1 0 1 0 2\nward3 1 1 0 2"},

@@ -5,7 +5,7 @@
 // without a pause, and by 4 benches at once, each pressing every PACE ms (a real bench presses
 // every 2.4 s or more: the line's floor). The three together are the database's share of a pager
 // (target: at most 2 % of the line floor). With the push of the order and its load whole, as job
-// status reads it, and its count, as a run counts it after each press. A PostgreSQL server of its
+// status reads it, and its totals, as a run reads them after each press. A PostgreSQL server of its
 // own keeps its flushes to disk as a shop's does; or the shop named.
 //   build/bench/shop_bench [ROWS] [PRESSES] [PACE] [--shop URL]
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,10 +158,17 @@ int main(int argc, char* argv[]) {
     const auto order = load_order(db, kBenchOrder);
     std::printf("  load of the order whole      %6.2f s   (%zu rows, as job status reads it)\n", seconds_since(t),
                 order ? order->job.rows.size() : 0);
-    t = Clock::now();
-    const auto counted = order_summary(db, kBenchOrder);
-    std::printf("  count of the order           %6.2f ms  (%d done, as job run --shop counts it after each press)\n",
-                Ms(Clock::now() - t).count(), counted ? counted->done : 0);
+    std::vector<double> reads;
+    std::optional<OrderSummary> totals;
+    for (int i = 0; i < 100; ++i) {
+      t = Clock::now();
+      totals = order_summary(db, kBenchOrder);
+      reads.push_back(Ms(Clock::now() - t).count());
+    }
+    std::printf(
+        "  totals of the order          %6.2f ms  (median of %zu; %d done, as job run --shop reads them after each "
+        "press)\n",
+        median(reads), reads.size(), totals ? totals->done : 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "shop_bench: %s\n", e.what());
     return 1;

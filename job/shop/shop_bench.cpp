@@ -122,8 +122,8 @@ Claim ShopBench::claim(const PressStart& start) {
   }
   if (own.rows() == 1) return {Claim::Outcome::OwnUnderWay, ShopRow{int(own.number(0, 0)), row_of(own, 0)}, 0, {}};
   if (next.rows() == 0) {
-    const pg::Result left =
-        db_.exec("SELECT count(*) FROM ktx37.rows WHERE order_id = $1 AND state <> 'done'", {pg::number(order_id_)});
+    const pg::Result left = db_.exec("SELECT failed + under_way + to_do FROM ktx37.order_totals WHERE order_id = $1",
+                                     {pg::number(order_id_)});
     const int elsewhere = static_cast<int>(left.number(0, 0));
     return {elsewhere ? Claim::Outcome::HeldElsewhere : Claim::Outcome::NothingLeft, std::nullopt, elsewhere, {}};
   }

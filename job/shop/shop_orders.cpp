@@ -177,14 +177,10 @@ Pushed bring_back(pg::Connection& db, const Job& job, const OrderHead& head, con
 
 namespace {
 
-// Orders with their rows counted as OrderSummary counts them; a WHERE and the GROUP BY follow.
+// Orders with the totals that the shop keeps of their rows; a WHERE and an ORDER BY follow.
 constexpr const char* kSummaries =
-    "SELECT o.name, o.state, "
-    "count(*) FILTER (WHERE r.state = 'done'), "
-    "count(*) FILTER (WHERE r.state <> 'done' AND r.reason <> ''), "
-    "count(*) FILTER (WHERE r.state = 'under way' AND r.reason = ''), "
-    "count(*) FILTER (WHERE r.state = 'to do' AND r.reason = '') "
-    "FROM ktx37.orders o LEFT JOIN ktx37.rows r ON r.order_id = o.id ";
+    "SELECT o.name, o.state, t.done, t.failed, t.under_way, t.to_do "
+    "FROM ktx37.orders o JOIN ktx37.order_totals t ON t.order_id = o.id ";
 
 OrderSummary summary_of(const pg::Result& result, int r) {
   const auto count = [&](int column) { return static_cast<int>(result.number(r, column)); };
@@ -194,7 +190,7 @@ OrderSummary summary_of(const pg::Result& result, int r) {
 }  // namespace
 
 std::vector<OrderSummary> list_orders(pg::Connection& db) {
-  const pg::Result result = db.exec(std::string(kSummaries) + "GROUP BY o.id ORDER BY o.name");
+  const pg::Result result = db.exec(std::string(kSummaries) + "ORDER BY o.name");
   std::vector<OrderSummary> orders;
   orders.reserve(static_cast<std::size_t>(result.rows()));
   for (int r = 0; r < result.rows(); ++r) orders.push_back(summary_of(result, r));
@@ -202,7 +198,7 @@ std::vector<OrderSummary> list_orders(pg::Connection& db) {
 }
 
 std::optional<OrderSummary> order_summary(pg::Connection& db, const std::string& name) {
-  const pg::Result result = db.exec(std::string(kSummaries) + "WHERE o.name = $1 GROUP BY o.id", {pg::text(name)});
+  const pg::Result result = db.exec(std::string(kSummaries) + "WHERE o.name = $1", {pg::text(name)});
   if (result.rows() == 0) return std::nullopt;
   return summary_of(result, 0);
 }

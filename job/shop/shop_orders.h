@@ -41,10 +41,11 @@ struct OrderSummary {
   int to_do = 0;
 };
 
-// Every order of the shop, by name.
+// Every order of the shop, by name, with the totals that the shop keeps (its rows are not
+// counted again).
 std::vector<OrderSummary> list_orders(pg::Connection& db);
-// The order named `name` counted as list_orders counts it, without loading its rows; nullopt
-// when the shop has none.
+// The order named `name` as list_orders gives it, one row read whatever the order's size;
+// nullopt when the shop has none.
 std::optional<OrderSummary> order_summary(pg::Connection& db, const std::string& name);
 
 // The order named `name`; nullopt when the shop has none.

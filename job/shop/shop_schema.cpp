@@ -120,15 +120,91 @@ ALTER TABLE ktx37.history DROP CONSTRAINT history_kind_check;
 ALTER TABLE ktx37.history ADD CONSTRAINT history_kind_check CHECK (kind IN ('copy', 'written', 'restored'));
 )sql";
 
-constexpr std::array<const char*, kShopSchemaVersion> kSteps{kVersion1, kVersion2, kVersion3};
+// Version 4: each order's rows counted in a row of its own (done; failed: not done, with a
+// reason; under way and to do: without one), kept by the database after every statement that
+// adds, changes or deletes rows, whoever runs it, so that a bench reads the totals without
+// counting the order's rows. row_total() is the one place that says which total counts a row.
+// The triggers run as the tables' owner: benches need no right to change the totals.
+constexpr const char* kVersion4 = R"sql(
+CREATE TABLE ktx37.order_totals (
+  order_id bigint PRIMARY KEY REFERENCES ktx37.orders ON DELETE CASCADE,
+  done integer NOT NULL DEFAULT 0 CHECK (done >= 0),
+  failed integer NOT NULL DEFAULT 0 CHECK (failed >= 0),
+  under_way integer NOT NULL DEFAULT 0 CHECK (under_way >= 0),
+  to_do integer NOT NULL DEFAULT 0 CHECK (to_do >= 0)
+);
+
+CREATE FUNCTION ktx37.row_total(state text, reason text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN state = 'done' THEN 'done' WHEN reason <> '' THEN 'failed'
+              WHEN state = 'under way' THEN 'under way' ELSE 'to do' END
+$$;
+
+-- A row counted in (n = 1) or out of (n = -1) a total of its order.
+CREATE TYPE ktx37.row_count AS (order_id bigint, total text, n integer);
+
+-- Adds the counts to their orders' totals; an order whose totals stay as they are is left
+-- alone (not even locked).
+CREATE FUNCTION ktx37.add_to_totals(counts ktx37.row_count[]) RETURNS void LANGUAGE sql AS $$
+  UPDATE ktx37.order_totals t
+     SET done = t.done + c.done, failed = t.failed + c.failed, under_way = t.under_way + c.under_way,
+         to_do = t.to_do + c.to_do
+    FROM (SELECT order_id, coalesce(sum(n) FILTER (WHERE total = 'done'), 0) AS done,
+                 coalesce(sum(n) FILTER (WHERE total = 'failed'), 0) AS failed,
+                 coalesce(sum(n) FILTER (WHERE total = 'under way'), 0) AS under_way,
+                 coalesce(sum(n) FILTER (WHERE total = 'to do'), 0) AS to_do
+            FROM unnest(counts) GROUP BY order_id) c
+   WHERE t.order_id = c.order_id AND (c.done, c.failed, c.under_way, c.to_do) <> (0, 0, 0, 0)
+$$;
+
+CREATE FUNCTION ktx37.count_rows() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  counts ktx37.row_count[] := '{}';
+BEGIN
+  IF TG_OP IN ('INSERT', 'UPDATE') THEN
+    counts := ARRAY(SELECT ROW(order_id, ktx37.row_total(state, reason), 1)::ktx37.row_count FROM new_rows);
+  END IF;
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN
+    counts := counts || ARRAY(SELECT ROW(order_id, ktx37.row_total(state, reason), -1)::ktx37.row_count FROM old_rows);
+  END IF;
+  PERFORM ktx37.add_to_totals(counts);
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER rows_counted_in AFTER INSERT ON ktx37.rows REFERENCING NEW TABLE AS new_rows
+  FOR EACH STATEMENT EXECUTE FUNCTION ktx37.count_rows();
+CREATE TRIGGER rows_counted_again AFTER UPDATE ON ktx37.rows REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+  FOR EACH STATEMENT EXECUTE FUNCTION ktx37.count_rows();
+CREATE TRIGGER rows_counted_out AFTER DELETE ON ktx37.rows REFERENCING OLD TABLE AS old_rows
+  FOR EACH STATEMENT EXECUTE FUNCTION ktx37.count_rows();
+
+CREATE FUNCTION ktx37.add_order_totals() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+  SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  INSERT INTO ktx37.order_totals (order_id) SELECT id FROM new_orders;
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER orders_totalled AFTER INSERT ON ktx37.orders REFERENCING NEW TABLE AS new_orders
+  FOR EACH STATEMENT EXECUTE FUNCTION ktx37.add_order_totals();
+REVOKE ALL ON FUNCTION ktx37.count_rows(), ktx37.add_order_totals(), ktx37.add_to_totals(ktx37.row_count[]) FROM PUBLIC;
+
+INSERT INTO ktx37.order_totals (order_id) SELECT id FROM ktx37.orders;
+SELECT ktx37.add_to_totals(ARRAY(SELECT ROW(order_id, ktx37.row_total(state, reason), 1)::ktx37.row_count
+                                   FROM ktx37.rows));
+)sql";
+
+constexpr std::array<const char*, kShopSchemaVersion> kSteps{kVersion1, kVersion2, kVersion3, kVersion4};
 
 // What benches may do: read the schema's version; read, add and change orders, rows and the
-// register; read and add history lines. Nothing else: no deletion, no change to the tables.
+// register; read and add history lines; read the orders' totals. Nothing else: no deletion, no
+// change to the tables.
 constexpr const char* kBenchGrants = R"sql(
 GRANT USAGE ON SCHEMA ktx37 TO ktx37_bench;
 GRANT SELECT ON ktx37.schema_version TO ktx37_bench;
 GRANT SELECT, INSERT, UPDATE ON ktx37.orders, ktx37.rows, ktx37.register TO ktx37_bench;
 GRANT SELECT, INSERT ON ktx37.history TO ktx37_bench;
+GRANT SELECT ON ktx37.order_totals TO ktx37_bench;
 )sql";
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace ktx37 {
 
 // The version of the tables that this program reads and writes.
-inline constexpr int kShopSchemaVersion = 3;
+inline constexpr int kShopSchemaVersion = 4;
 
 // The database role of the benches: shop init grants it the statements that benches run and
 // nothing else (no change to the tables, no deletion).

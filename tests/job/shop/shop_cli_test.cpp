@@ -61,11 +61,11 @@ TEST_F(ShopCommands, InitMakesTheTablesOnceAndSaysSo) {
   EXPECT_EQ(made.status, 0) << made.err;
   EXPECT_EQ(made.out,
             redacted_shop(address_) +
-                ": the shop's tables of version 3 are made.\nThe role ktx37_bench may run what benches need.\n");
+                ": the shop's tables of version 4 are made.\nThe role ktx37_bench may run what benches need.\n");
   ::setenv(kShopVariable, address_.c_str(), 1);
   const Outcome again = run({"shop", "init"});
   EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_NE(again.out.find(": the shop's tables are of version 3 already; nothing changed.\n"), std::string::npos)
+  EXPECT_NE(again.out.find(": the shop's tables are of version 4 already; nothing changed.\n"), std::string::npos)
       << again.out;
 
   const Outcome usage = run({"shop", "history", "12a", "--shop", address_});
@@ -241,7 +241,7 @@ TEST_F(ShopCommands, APasswordIsNeverShown) {
   const std::string uri = "postgresql://bench_pw:s3cret" + at;
   const Outcome made = run({"shop", "init", uri});
   EXPECT_EQ(made.status, 0) << made.err;
-  EXPECT_EQ(made.out.rfind("postgresql://bench_pw:********" + at + ": the shop's tables of version 3 are made.\n", 0),
+  EXPECT_EQ(made.out.rfind("postgresql://bench_pw:********" + at + ": the shop's tables of version 4 are made.\n", 0),
             0u)
       << made.out;
 

@@ -47,6 +47,13 @@ class EmptyDatabase : public testing::Test {
     return shop_server().address(database_, user);
   }
   pg::Connection connect() const { return pg::Connection(address(), "ktx37 tests"); }
+  // A shop as pg_dump wrote it, from the test data.
+  void load(const char* dump_file) {
+    std::ifstream in(std::string(KTX37_SHOP_TEST_DATA "/") + dump_file);
+    const std::string dump{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(dump.empty());
+    connect().run_script(dump);
+  }
   std::string database_;
 };
 
@@ -69,14 +76,9 @@ TEST_F(ShopTest, InitRunTwiceChangesNothing) {
 }
 
 TEST_F(EmptyDatabase, AShopOfVersion1IsBroughtUpToDateWithWhatItHolds) {
-  {
-    std::ifstream in(KTX37_SHOP_TEST_DATA "/shop_v1.sql");
-    const std::string dump{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_FALSE(dump.empty());
-    connect().run_script(dump);
-  }
+  ASSERT_NO_FATAL_FAILURE(load("shop_v1.sql"));
   EXPECT_EQ(shop_refusal(address()),
-            "The shop database has the tables of version 1; this program works with version 3: run 'ktx37ctl shop "
+            "The shop database has the tables of version 1; this program works with version 4: run 'ktx37ctl shop "
             "init' with the shop's address as the database's owner to update them.");
 
   pg::Connection db = connect();
@@ -110,6 +112,32 @@ TEST_F(EmptyDatabase, AShopOfVersion1IsBroughtUpToDateWithWhatItHolds) {
   EXPECT_EQ(third.row->number, 3);
 }
 
+TEST_F(EmptyDatabase, AShopOfVersion3GetsTheTotalsOfItsOrdersRows) {
+  ASSERT_NO_FATAL_FAILURE(load("shop_v3.sql"));
+  pg::Connection db = connect();
+  EXPECT_EQ(init_shop(db).from, 3);
+  const std::string fresh_database = shop_server().create_database();
+  pg::Connection fresh(shop_server().address(fresh_database), "ktx37 tests");
+  init_shop(fresh);
+  EXPECT_EQ(structure(db), structure(fresh));
+
+  // ward1: a row done, two failed (to do and under way), one under way, one to do; ward2
+  // (pulled): one done, two to do; ward3: no rows.
+  std::vector<std::vector<std::string>> totals;
+  for (const OrderSummary& o : list_orders(db))
+    totals.push_back({o.name, o.state, std::to_string(o.done), std::to_string(o.failed), std::to_string(o.under_way),
+                      std::to_string(o.to_do)});
+  EXPECT_EQ(totals, (std::vector<std::vector<std::string>>{{"ward1", "open", "1", "2", "1", "1"},
+                                                           {"ward2", "pulled", "1", "0", "0", "2"},
+                                                           {"ward3", "open", "0", "0", "0", "0"}}));
+  // The totals go on from there.
+  ShopBench bench(db, "ward1", "bench-4");
+  ASSERT_EQ(bench.claim({"2026-12-01T08:00:00+01:00", "/dev/ttyUSB3", {}}).row->number, 3);
+  ASSERT_TRUE(bench.finish(3, "2026-12-01T08:00:05+01:00"));
+  const OrderSummary ward1 = *order_summary(db, "ward1");
+  EXPECT_EQ((std::vector{ward1.done, ward1.failed, ward1.under_way, ward1.to_do}), (std::vector{2, 1, 1, 1}));
+}
+
 TEST_F(EmptyDatabase, TablesOfAnotherVersionAreTold) {
   EXPECT_EQ(shop_refusal(address()),
             "The shop database has no tables of this program yet: run 'ktx37ctl shop init' with the shop's address "
@@ -118,14 +146,14 @@ TEST_F(EmptyDatabase, TablesOfAnotherVersionAreTold) {
   init_shop(db);
   db.exec("UPDATE ktx37.schema_version SET version = 99");
   EXPECT_EQ(shop_refusal(address()),
-            "The shop database has the tables of version 99; this program works with version 3: update this program "
+            "The shop database has the tables of version 99; this program works with version 4: update this program "
             "on this bench.");
   try {
     init_shop(db);
     ADD_FAILURE() << "a newer shop was taken";
   } catch (const ShopError& e) {
     EXPECT_STREQ(e.what(),
-                 "The shop database has the tables of version 99, newer than this program's 3: update this program "
+                 "The shop database has the tables of version 99, newer than this program's 4: update this program "
                  "first.");
   }
   EXPECT_EQ(scalar(db, "SELECT version FROM ktx37.schema_version"), "99");
@@ -182,7 +210,7 @@ TEST_F(ShopTest, ABenchsRoleRunsWhatBenchesNeedAndNothingElse) {
       "DELETE FROM ktx37.rows",
       "UPDATE ktx37.history SET outcome = 'OK'",
       "DELETE FROM ktx37.history",
-      "UPDATE ktx37.schema_version SET version = 3",
+      "UPDATE ktx37.schema_version SET version = 4",
   };
   for (const char* statement : refused) {
     SCOPED_TRACE(statement);

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "bench/quiet_view.h"
 #include "job/job_file.h"
 #include "job/job_press.h"
 #include "link/frames.h"
@@ -23,23 +24,6 @@ namespace {
 
 using namespace ktx37;
 using Ms = std::chrono::duration<double, std::milli>;
-
-// Answers every question Yes, as --yes does: the start table's pager is asked about its band.
-// Never one that guards against a capcode twice: the bench puts a fresh pager on the board for
-// every row.
-class QuietView : public RunView, public Messenger {
- public:
-  void set_status(const std::string&) override {}
-  void set_progress_max(int) override {}
-  void set_progress_value(int) override {}
-  void set_progress_colour(ProgressColour) override {}
-  void tell(const std::string& text, MsgIcon, const std::string&) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
-  bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
-  bool ask_guarded(const std::string&, Risk risk) override { return risk == Risk::Pager; }
-};
 
 Ms line(int bytes) { return kLineByteTime * bytes; }
 

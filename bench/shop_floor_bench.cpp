@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_view.h"
 #include "bench/shop_order.h"
 #include "files/table_file.h"
 #include "job/shop/shop_orders.h"
@@ -40,22 +41,6 @@ using namespace ktx37;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using Ms = std::chrono::duration<double, std::milli>;
-
-// Answers the band question Yes, as --yes does, and never one that guards against a capcode
-// twice: each press finds a new pager on the board.
-class QuietView : public RunView, public Messenger {
- public:
-  void set_status(const std::string&) override {}
-  void set_progress_max(int) override {}
-  void set_progress_value(int) override {}
-  void set_progress_colour(ProgressColour) override {}
-  void tell(const std::string& text, MsgIcon, const std::string&) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  bool ask_ok_cancel(const std::string&, MsgIcon) override { return true; }
-  bool ask_yes_no(const std::string&, MsgIcon) override { return true; }
-  bool ask_guarded(const std::string&, Risk risk) override { return risk == Risk::Pager; }
-};
 
 // The time a bench's link spends on the line: in the port's calls, the clock's sleeps and the
 // pump's waits. The rest of a press is off the line.

@@ -148,9 +148,10 @@ int main(int argc, char* argv[]) {
   if (fresh) {
     board->new_pager_each_press(*fresh, [keep](const Table& taken_off) {
       if (keep.empty()) return;
+      const auto kept = [&keep](int n) { return keep / ("pager-" + std::to_string(n) + ".tbl"); };
       int n = 1;
-      while (std::filesystem::exists(keep / ("pager-" + std::to_string(n) + ".tbl"))) ++n;
-      const std::filesystem::path file = keep / ("pager-" + std::to_string(n) + ".tbl");
+      while (std::filesystem::exists(kept(n))) ++n;
+      const std::filesystem::path file = kept(n);
       if (const std::string reason = ktx37::write_pager_table_file(file.string(), taken_off); !reason.empty())
         std::cerr << "ktx37sim: cannot keep the pager taken off: " << reason << '\n';
     });

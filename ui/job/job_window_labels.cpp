@@ -1,6 +1,6 @@
 // The job window's labels: on or off, their size, and where they go (a PDF file beside the job,
-// for a shop order a new one in the labels folder, or a printer). The choice is remembered; a sheet's labels held back
-// go out when the choice changes, the job changes or the window closes.
+// for a shop order a new one in the labels folder, or a printer). The choice is remembered; a
+// sheet's labels held back go out when the choice changes, the job changes or the window closes.
 
 #include <QBoxLayout>
 #include <QCheckBox>
